@@ -1,0 +1,61 @@
+#include "core/Application.h"
+
+#include "core/PuljeDef.h"
+
+namespace turnova {
+
+Application::Application(Desktop& desktopRef)
+    : desktop(desktopRef), process(settings, tilmelding, desktopRef) {}
+
+void Application::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  settings.RadioGroup_StaevneFormat = static_cast<int>(StaevneFormat::Par);
+  settings.activeTab = Tab::Indstillinger;
+  tilmelding.setupHeader(settings.type());
+  tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
+  RadioGroup_PuljePreloadClick(0);
+}
+
+void Application::RadioGroup_StaevneFormatClick(int index) {
+  if (!settings.enabled.RadioGroup_StaevneFormat || !isValidStaevneFormat(index)) return;
+  settings.RadioGroup_StaevneFormat = index;
+  const StaevneFormat type = settings.type();
+  settings.GroupBox_Hold_IndlKampe_Visible = typeInfo(type).showsIndledendeKampe;
+  if (!settings.fordelingsKeyClicked) settings.Edit_FordelingsKey = typeInfo(type).distributionKeyDefault;
+  tilmelding.setupHeader(type);
+  tilmelding.showColumns(type, settings.CheckBox_Debug);
+}
+
+void Application::RadioGroup_PuljePreloadClick(int index) {
+  if (!settings.enabled.RadioGroup_PuljePreload || index < 0 || index >= kPresetCount) return;
+  settings.RadioGroup_PuljePreload = index;
+  settings.Memo_PuljeDef = presetText(index);
+}
+
+void Application::Edit_FordelingsKeyClick() { settings.fordelingsKeyClicked = true; }
+
+void Application::Edit_FordelingsKeyChange(const std::string& text) {
+  settings.Edit_FordelingsKey = text;
+}
+
+void Application::CheckBox_DebugClick(bool on) {
+  settings.CheckBox_Debug = on;
+  tilmelding.showColumns(settings.type(), on);
+}
+
+void Application::StringGrid_TilmeldingMouseDown(int row, int col) {
+  tilmelding.selectCell(row, col, settings);
+}
+
+void Application::Button_EditRaekkeClick() { tilmelding.editMarkedLine(settings, desktop); }
+
+void Application::Button_RykRaekkeOpClick() {
+  if (settings.enabled.Button_RykRaekkeOp) tilmelding.moveMarkedLine(true, settings);
+}
+
+void Application::Button_RykRaekkeNedClick() {
+  if (settings.enabled.Button_RykRaekkeNed) tilmelding.moveMarkedLine(false, settings);
+}
+
+}  // namespace turnova

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/C_Process.h"
+#include "core/C_Tilmelding.h"
+#include "core/Settings.h"
+
+namespace turnova {
+
+class Desktop;
+
+// Owns the one instance of every service of a running tournament. The Qt
+// window, the command-line tool and the tests each create one and drive it.
+class Application {
+ public:
+  explicit Application(Desktop& desktop);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  Desktop& desktop;
+  Settings settings;
+  C_Tilmelding tilmelding;
+  C_Process process;
+
+  // First activation of the main window: default type, the registration
+  // header and pool-size preset 0.
+  void FormActivate();
+
+  // Settings tab.
+  void RadioGroup_StaevneFormatClick(int index);
+  void RadioGroup_PuljePreloadClick(int index);
+  void Edit_FordelingsKeyClick();
+  void Edit_FordelingsKeyChange(const std::string& text);
+  void CheckBox_DebugClick(bool on);
+
+  // Registration list tab.
+  void StringGrid_TilmeldingMouseDown(int row, int col);
+  void Button_EditRaekkeClick();
+  void Button_RykRaekkeOpClick();
+  void Button_RykRaekkeNedClick();
+
+ private:
+  bool activated_ = false;
+};
+
+}  // namespace turnova

@@ -1,0 +1,125 @@
+#include "core/C_Process.h"
+
+#include <vector>
+
+#include "core/C_Tilmelding.h"
+#include "core/NamesFile.h"
+#include "core/RegistrationChecks.h"
+#include "core/Settings.h"
+#include "platform/Desktop.h"
+#include "text/Cp1252.h"
+#include "text/Literal.h"
+
+namespace turnova {
+using namespace literals;
+
+namespace {
+
+struct ReadLine {
+  std::vector<std::string> fields;
+  int fieldCount;
+  int lineNumber;
+};
+
+std::string pathText(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return text::utf8ToCp1252(std::string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace
+
+C_Process::C_Process(Settings& settings, C_Tilmelding& tilmelding, Desktop& desktop)
+    : settings_(settings), tilmelding_(tilmelding), desktop_(desktop) {}
+
+bool C_Process::Button_ReadTextFileClick() {
+  // Pool building arrives with the participant table; until then a changed
+  // list is simply read again from the file by the organiser.
+  return readNamesFile();
+}
+
+void C_Process::showTypeColumns() {
+  tilmelding_.showColumns(settings_.type(), settings_.CheckBox_Debug);
+}
+
+bool C_Process::readNamesFile() {
+  if (tilmelding_.StringGrid_Tilmelding.rowCount() >= 3) {
+    desktop_.messageBox(
+        "Der kan ikke indlæses en tekstfil på et tidspunkt, hvor der allerede er navne indlæst!\r\n"
+        "Hvis du virkelig vil indlæse tekstfilen igen, skal du først klikke på knappen \"Slet navne-indlæsning."_cp,
+        "Indlæsning ikke mulig"_cp, Buttons::Ok);
+    return false;
+  }
+  tilmelding_.setupHeader(settings_.type());
+  tilmelding_.showColumns(settings_.type(), true);
+
+  const auto path = desktop_.openFileDialog({"Indlæs tekst fil (Tilmeldingsliste)"_cp,
+                                             "Text filer (*.txt)|*.txt|Alle filer (*.*)|*.*",
+                                             "Txt", {}});
+  std::error_code error;
+  if (!path || !std::filesystem::exists(*path, error)) {
+    showTypeColumns();
+    return false;
+  }
+  return readNamesFileFrom(*path);
+}
+
+bool C_Process::readNamesFileFrom(const std::filesystem::path& path) {
+  const StaevneFormat type = settings_.type();
+  const auto refuse = [&](const std::string& text) {
+    desktop_.messageBox(text, "Indlæsning ikke mulig"_cp, Buttons::Ok);
+    showTypeColumns();
+    return false;
+  };
+
+  const NamesFileText file = loadNamesFile(path);
+  switch (file.status) {
+    case NamesFileText::Status::Ok: break;
+    case NamesFileText::Status::Missing:
+      return refuse("Filen findes ikke:\r\n"_cp + pathText(path));
+    case NamesFileText::Status::Unreadable:
+      return refuse("Filen kunne ikke læses:\r\n"_cp + pathText(path));
+    case NamesFileText::Status::Binary:
+      return refuse("Filen er ikke en tekstfil:\r\n"_cp + pathText(path) +
+                    "\r\n\r\nVælg tekstfilen med de tilmeldte: én tilmelding pr. linje, felterne adskilt med komma."_cp);
+  }
+
+  // The whole file is checked before the list is touched, so a faulty file
+  // leaves the list as it was.
+  std::vector<ReadLine> lines;
+  for (std::size_t index = 0; index < file.lines.size(); ++index) {
+    if (file.lines[index].empty()) continue;
+    ReadLine line{{}, 0, static_cast<int>(index) + 1};
+    line.fields = splitNamesLine(file.lines[index], line.fieldCount);
+    if (line.fieldCount > kMaxNamesFields) {
+      desktop_.showMessage(
+          "  Alvorlig fejl fundet i Text fil! \r\n Intet pålideligt indlæst!  \r\n Måske for mange komma'er ?? "_cp);
+      showTypeColumns();
+      return false;
+    }
+    bool allEmpty = true;
+    for (const std::string& field : line.fields) allEmpty = allEmpty && field.empty();
+    if (!allEmpty) lines.push_back(std::move(line));
+  }
+  if (lines.empty()) {
+    return refuse("Tekstfilen indeholder ingen tilmeldinger:\r\n"_cp + pathText(path));
+  }
+
+  tilmelding_.reset(settings_);
+  tilmelding_.setupHeader(type);
+  tilmelding_.StringGrid_Tilmelding.beginUpdate();
+  for (const ReadLine& line : lines) {
+    tilmelding_.addLine(type, line.fields, line.fieldCount, line.lineNumber);
+  }
+  tilmelding_.setRowCountFromLines();
+  tilmelding_.StringGrid_Tilmelding.endUpdate();
+  showTypeColumns();
+
+  settings_.enabled.RadioGroup_StaevneFormat = false;
+  settings_.enabled.CheckBox_Random = false;
+  settings_.enabled.Button_ReadTextFile = false;
+  settings_.activeTab = Tab::Tilmeldingsliste;
+  showEmptyFieldReport(tilmelding_, settings_, desktop_);
+  return true;
+}
+
+}  // namespace turnova

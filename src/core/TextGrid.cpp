@@ -1,0 +1,111 @@
+#include "core/TextGrid.h"
+
+#include <algorithm>
+
+namespace turnova {
+namespace {
+const std::string kEmpty;
+constexpr int kDefaultWidth = 64;
+}  // namespace
+
+TextGrid::TextGrid(int rows, int cols)
+    : rows_(std::max(rows, 0)),
+      cols_(std::max(cols, 0)),
+      shown_(cols_),
+      cells_(rows_, std::vector<std::string>(cols_)),
+      widths_(cols_, kDefaultWidth) {}
+
+void TextGrid::setRowCount(int rows) {
+  rows = std::max(rows, 0);
+  if (rows == rows_) return;
+  cells_.resize(rows, std::vector<std::string>(cols_));
+  rows_ = rows;
+  notifyReset();
+}
+
+void TextGrid::setColCount(int cols) {
+  cols = std::max(cols, 0);
+  if (cols == cols_) return;
+  for (auto& row : cells_) row.resize(cols);
+  widths_.resize(cols, kDefaultWidth);
+  cols_ = cols;
+  shown_ = std::min(shown_, cols_);
+  notifyReset();
+}
+
+void TextGrid::setFixedRows(int n) {
+  fixedRows_ = std::max(n, 0);
+  notifyReset();
+}
+
+void TextGrid::setFixedCols(int n) {
+  fixedCols_ = std::max(n, 0);
+  notifyReset();
+}
+
+const std::string& TextGrid::cell(int row, int col) const {
+  return inside(row, col) ? cells_[row][col] : kEmpty;
+}
+
+void TextGrid::setCell(int row, int col, std::string text) {
+  if (!inside(row, col)) return;
+  if (cells_[row][col] == text) return;
+  cells_[row][col] = std::move(text);
+  if (updateDepth_ > 0) {
+    resetPending_ = true;
+  } else if (observer_ != nullptr) {
+    observer_->cellChanged(row, col);
+  }
+}
+
+int TextGrid::colWidth(int col) const { return col >= 0 && col < cols_ ? widths_[col] : 0; }
+
+void TextGrid::setColWidth(int col, int width) {
+  if (col < 0 || col >= cols_ || widths_[col] == width) return;
+  widths_[col] = width;
+  notifyReset();
+}
+
+void TextGrid::setShownColumns(int n) {
+  n = std::clamp(n, 0, cols_);
+  if (n == shown_) return;
+  shown_ = n;
+  notifyReset();
+}
+
+void TextGrid::clearCells() {
+  for (auto& row : cells_) std::fill(row.begin(), row.end(), std::string());
+  notifyReset();
+}
+
+void TextGrid::clearRow(int row) {
+  if (row < 0 || row >= rows_) return;
+  std::fill(cells_[row].begin(), cells_[row].end(), std::string());
+  notifyReset();
+}
+
+void TextGrid::deleteRow(int row) {
+  if (row < 0 || row >= rows_) return;
+  cells_.erase(cells_.begin() + row);
+  --rows_;
+  notifyReset();
+}
+
+void TextGrid::beginUpdate() { ++updateDepth_; }
+
+void TextGrid::endUpdate() {
+  if (updateDepth_ > 0 && --updateDepth_ == 0 && resetPending_) {
+    resetPending_ = false;
+    if (observer_ != nullptr) observer_->gridReset();
+  }
+}
+
+void TextGrid::notifyReset() {
+  if (updateDepth_ > 0) {
+    resetPending_ = true;
+  } else if (observer_ != nullptr) {
+    observer_->gridReset();
+  }
+}
+
+}  // namespace turnova

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace turnova {
+
+// Tells a view which part of a grid changed.
+class GridObserver {
+ public:
+  virtual ~GridObserver() = default;
+  virtual void cellChanged(int row, int col) = 0;
+  // Row or column count, widths or shown columns changed, or many cells at once.
+  virtual void gridReset() = 0;
+};
+
+// A table of text cells addressed (row, column), with fixed rows and columns
+// at the top left, a display width per column and a count of shown columns
+// (the first `shownColumns` are visible). Reads outside the table give an
+// empty text; writes outside it are ignored.
+class TextGrid {
+ public:
+  TextGrid(int rows = 2, int cols = 1);
+
+  int rowCount() const { return rows_; }
+  int colCount() const { return cols_; }
+  void setRowCount(int rows);
+  void setColCount(int cols);
+
+  int fixedRows() const { return fixedRows_; }
+  int fixedCols() const { return fixedCols_; }
+  void setFixedRows(int n);
+  void setFixedCols(int n);
+
+  const std::string& cell(int row, int col) const;
+  void setCell(int row, int col, std::string text);
+
+  int colWidth(int col) const;
+  void setColWidth(int col, int width);
+
+  int shownColumns() const { return shown_; }
+  void setShownColumns(int n);
+
+  // Empties every cell; counts, widths and shown columns stay.
+  void clearCells();
+  void clearRow(int row);
+  // Removes `row`; the rows below move up one and the count goes down by one.
+  void deleteRow(int row);
+
+  // Starts and ends a change of many cells: the observer hears one reset at the end.
+  void beginUpdate();
+  void endUpdate();
+
+  void setObserver(GridObserver* observer) { observer_ = observer; }
+
+ private:
+  bool inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
+  void notifyReset();
+
+  int rows_;
+  int cols_;
+  int fixedRows_ = 1;
+  int fixedCols_ = 1;
+  int shown_;
+  std::vector<std::vector<std::string>> cells_;  // [row][col]
+  std::vector<int> widths_;
+  int updateDepth_ = 0;
+  bool resetPending_ = false;
+  GridObserver* observer_ = nullptr;
+};
+
+}  // namespace turnova

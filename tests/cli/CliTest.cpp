@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "DesktopTest.h"
+
+using namespace turnova::test;
+
+namespace {
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+CliRun cli(const std::string& arguments) {
+  TempDir dir;
+  const auto errFile = dir.path() / "stderr.txt";
+  const std::string command = quote(TURNOVA_CLI) + " " + arguments + " 2>" + quote(errFile.string());
+  CliRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream err(errFile);
+  std::stringstream text;
+  text << err.rdbuf();
+  run.err = text.str();
+  return run;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+}  // namespace
+
+TEST(Cli, HelpListsTheCommands) {
+  const CliRun run = cli("--help");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("read-names FILE --type N"), std::string::npos);
+}
+
+TEST(Cli, ReadNamesPrintsTheRegistrationListAsTabSeparatedUtf8) {
+  const CliRun run = cli("read-names " + quote(example("par-utf8-bom.txt").string()) + " --type 0");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto out = lines(run.out);
+  ASSERT_GE(out.size(), 3u);
+  EXPECT_EQ(out[0], " Nr:\t Spiller-A:\t Spiller-B:\t Klub:\t Række:\t\t\t\tRække, fra file; ikke 'Editable'\tUsed");
+  EXPECT_EQ(out[1], "1\tJens Hansen\tBo Nielsen\tVejle\tM1\t\t\t\tM1\t1");
+  EXPECT_EQ(out[2], "2\tSøren Østergaard\tPer Ærø\tFredericia\tM1\t\t\t\tM1\t1");
+  EXPECT_EQ(out.size(), 26u);  // header and 25 entries; the empty line is skipped
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Cli, EveryExampleReadsWithItsType) {
+  const std::pair<const char*, int> examples[] = {{"par-utf8-bom.txt", 0}, {"enkeltmand.txt", 1},
+                                                  {"2klubber-utf8.txt", 2}, {"hold.txt", 3},
+                                                  {"4mandsmix.txt", 4}};
+  for (const auto& [file, type] : examples) {
+    const CliRun run = cli("read-names " + quote(example(file).string()) + " --type " + std::to_string(type));
+    EXPECT_EQ(run.status, 0) << file << ": " << run.err;
+    EXPECT_EQ(run.err, "") << file;
+    EXPECT_NE(run.out.find("Vejle"), std::string::npos) << file;
+  }
+}
+
+TEST(Cli, AFailedReadExitsWithOneAndTheMessageOnStderr) {
+  TempDir dir;
+  const auto file = dir.write("forkert.txt", "A,B,Vejle,M1\r\n1,2,3,4,5,6,7,8,9,10,11\r\n");
+  const CliRun run = cli("read-names " + quote(file.string()) + " --type 0");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "  Alvorlig fejl fundet i Text fil! \n Intet pålideligt indlæst!  \n Måske for mange komma'er ?? \n");
+
+  const CliRun missing = cli("read-names " + quote((dir.path() / "mangler.txt").string()) + " --type 0");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err.rfind("Indlæsning ikke mulig: Filen findes ikke:", 0), 0u) << missing.err;
+}
+
+TEST(Cli, EmptyFieldIsReportedButTheListIsPrinted) {
+  TempDir dir;
+  const auto file = dir.write("tom.txt", "A,,Vejle,M1\r\n");
+  const CliRun run = cli("read-names " + quote(file.string()) + " --type 0 --sizes \"M1=4;M2=4\"");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err.rfind("Der er fundet FEJL:", 0), 0u);
+  EXPECT_EQ(lines(run.out).size(), 2u);
+}
+
+TEST(Cli, BadArgumentsExitWithTwoAndAUsageLine) {
+  for (const char* arguments : {"", "bogus", "read-names", "read-names x.txt", "read-names x.txt --type 7",
+                                "read-names x.txt --type 0 --colour red", "read-names x.txt --type"}) {
+    const CliRun run = cli(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_NE(run.err.find("read-names FILE --type N"), std::string::npos) << arguments;
+  }
+}
