@@ -9,8 +9,7 @@
 
 namespace turnova::cli {
 
-const char* const kReadNamesUsage =
-    "turnova-cli read-names FILE --type N [--sizes \"M1=4;M2=4\"]";
+const char* const kReadNamesUsage = "turnova-cli read-names FILE --type N [--sizes \"M1=4;M2=4\"]";
 
 namespace {
 

@@ -37,8 +37,7 @@ int main(int argc, char** argv) {
     return runReadNames(*args, std::cout, std::cerr);
   }
 
-  std::cerr << (command.empty() ? "Ingen kommando angivet." : "Ukendt kommando: " + command)
-            << "\n\n";
+  std::cerr << (command.empty() ? "Ingen kommando angivet." : "Ukendt kommando: " + command) << "\n\n";
   printHelp(std::cerr);
   return kExitUsage;
 }

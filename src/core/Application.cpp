@@ -1,8 +1,12 @@
 #include "core/Application.h"
 
+#include "core/HelpTexts.h"
 #include "core/PuljeDef.h"
+#include "platform/Desktop.h"
+#include "text/Literal.h"
 
 namespace turnova {
+using namespace literals;
 
 Application::Application(Desktop& desktopRef)
     : desktop(desktopRef), process(settings, tilmelding, desktopRef) {}
@@ -33,7 +37,9 @@ void Application::RadioGroup_PuljePreloadClick(int index) {
   settings.Memo_PuljeDef = presetText(index);
 }
 
-void Application::Edit_FordelingsKeyClick() { settings.fordelingsKeyClicked = true; }
+void Application::Edit_FordelingsKeyClick() {
+  settings.fordelingsKeyClicked = true;
+}
 
 void Application::Edit_FordelingsKeyChange(const std::string& text) {
   settings.Edit_FordelingsKey = text;
@@ -44,11 +50,17 @@ void Application::CheckBox_DebugClick(bool on) {
   tilmelding.showColumns(settings.type(), on);
 }
 
+void Application::showHelp(int topic) {
+  desktop.showInformation("Hjælpetekst"_cp, helpText(topic));
+}
+
 void Application::StringGrid_TilmeldingMouseDown(int row, int col) {
   tilmelding.selectCell(row, col, settings);
 }
 
-void Application::Button_EditRaekkeClick() { tilmelding.editMarkedLine(settings, desktop); }
+void Application::Button_EditRaekkeClick() {
+  tilmelding.editMarkedLine(settings, desktop);
+}
 
 void Application::Button_RykRaekkeOpClick() {
   if (settings.enabled.Button_RykRaekkeOp) tilmelding.moveMarkedLine(true, settings);

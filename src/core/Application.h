@@ -32,6 +32,9 @@ class Application {
   void Edit_FordelingsKeyChange(const std::string& text);
   void CheckBox_DebugClick(bool on);
 
+  // Every "Hjælp" button: the topic in the information window.
+  void showHelp(int topic);
+
   // Registration list tab.
   void StringGrid_TilmeldingMouseDown(int row, int col);
   void Button_EditRaekkeClick();

@@ -52,9 +52,8 @@ bool C_Process::readNamesFile() {
   tilmelding_.setupHeader(settings_.type());
   tilmelding_.showColumns(settings_.type(), true);
 
-  const auto path = desktop_.openFileDialog({"Indlæs tekst fil (Tilmeldingsliste)"_cp,
-                                             "Text filer (*.txt)|*.txt|Alle filer (*.*)|*.*",
-                                             "Txt", {}});
+  const auto path = desktop_.openFileDialog(
+      {"Indlæs tekst fil (Tilmeldingsliste)"_cp, "Text filer (*.txt)|*.txt|Alle filer (*.*)|*.*", "Txt", {}});
   std::error_code error;
   if (!path || !std::filesystem::exists(*path, error)) {
     showTypeColumns();
@@ -74,13 +73,12 @@ bool C_Process::readNamesFileFrom(const std::filesystem::path& path) {
   const NamesFileText file = loadNamesFile(path);
   switch (file.status) {
     case NamesFileText::Status::Ok: break;
-    case NamesFileText::Status::Missing:
-      return refuse("Filen findes ikke:\r\n"_cp + pathText(path));
-    case NamesFileText::Status::Unreadable:
-      return refuse("Filen kunne ikke læses:\r\n"_cp + pathText(path));
+    case NamesFileText::Status::Missing: return refuse("Filen findes ikke:\r\n"_cp + pathText(path));
+    case NamesFileText::Status::Unreadable: return refuse("Filen kunne ikke læses:\r\n"_cp + pathText(path));
     case NamesFileText::Status::Binary:
-      return refuse("Filen er ikke en tekstfil:\r\n"_cp + pathText(path) +
-                    "\r\n\r\nVælg tekstfilen med de tilmeldte: én tilmelding pr. linje, felterne adskilt med komma."_cp);
+      return refuse(
+          "Filen er ikke en tekstfil:\r\n"_cp + pathText(path) +
+          "\r\n\r\nVælg tekstfilen med de tilmeldte: én tilmelding pr. linje, felterne adskilt med komma."_cp);
   }
 
   // The whole file is checked before the list is touched, so a faulty file

@@ -21,17 +21,18 @@ struct HeaderColumn {
 std::vector<HeaderColumn> headerColumns(StaevneFormat type) {
   switch (type) {
     case StaevneFormat::Enkeltmand:
-    case StaevneFormat::FireMandsMix:
-      return {{" Spiller:", 180}, {" Klub:", 170}, {" Række:"_cp, 60}};
+    case StaevneFormat::FireMandsMix: return {{" Spiller:", 180}, {" Klub:", 170}, {" Række:"_cp, 60}};
     case StaevneFormat::ToKlubber:
-      return {{" Spiller-A:", 160}, {" Klub-A:", 100}, {" Spiller-B:", 160}, {" Klub-B:", 100},
+      return {{" Spiller-A:", 160},
+              {" Klub-A:", 100},
+              {" Spiller-B:", 160},
+              {" Klub-B:", 100},
               {" Række:"_cp, 60}};
     case StaevneFormat::Hold:
       return {{" Spiller-A:", 160}, {" Spiller-B:", 160}, {" Spiller-C:", 160},
               {" Spiller-D:", 160}, {" Klub:", 100},      {" Række:"_cp, 60}};
     case StaevneFormat::Par:
-    default:
-      return {{" Spiller-A:", 160}, {" Spiller-B:", 160}, {" Klub:", 100}, {" Række:"_cp, 60}};
+    default: return {{" Spiller-A:", 160}, {" Spiller-B:", 160}, {" Klub:", 100}, {" Række:"_cp, 60}};
   }
 }
 
@@ -42,7 +43,9 @@ constexpr int kHiddenWidth = 64;
 
 C_Tilmelding::C_Tilmelding() : StringGrid_Tilmelding(2, kColumns) {}
 
-int C_Tilmelding::classColumn(StaevneFormat type) { return typeInfo(type).namesFileFields; }
+int C_Tilmelding::classColumn(StaevneFormat type) {
+  return typeInfo(type).namesFileFields;
+}
 
 int C_Tilmelding::clubColumn(StaevneFormat type) {
   switch (type) {
@@ -55,7 +58,9 @@ int C_Tilmelding::clubColumn(StaevneFormat type) {
   }
 }
 
-int C_Tilmelding::typeColumns(StaevneFormat type) { return typeInfo(type).namesFileFields + 1; }
+int C_Tilmelding::typeColumns(StaevneFormat type) {
+  return typeInfo(type).namesFileFields + 1;
+}
 
 void C_Tilmelding::setupHeader(StaevneFormat type) {
   TextGrid& grid = StringGrid_Tilmelding;
@@ -86,8 +91,8 @@ void C_Tilmelding::showColumns(StaevneFormat type, bool all) {
   StringGrid_Tilmelding.setShownColumns(all ? kColumns : typeColumns(type));
 }
 
-void C_Tilmelding::addLine(StaevneFormat type, const std::vector<std::string>& fields,
-                           int fieldCount, int lineNumber) {
+void C_Tilmelding::addLine(StaevneFormat type, const std::vector<std::string>& fields, int fieldCount,
+                           int lineNumber) {
   TextGrid& grid = StringGrid_Tilmelding;
   ++numberOfLines_;
   largestFieldCount_ = std::max(largestFieldCount_, fieldCount);

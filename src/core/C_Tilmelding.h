@@ -37,8 +37,7 @@ class C_Tilmelding {
 
   // Appends a row: field k goes to column k for k up to 8, then column 8
   // copies the class cell, "Used" becomes "1" and " Nr:" the line number.
-  void addLine(StaevneFormat type, const std::vector<std::string>& fields, int fieldCount,
-               int lineNumber);
+  void addLine(StaevneFormat type, const std::vector<std::string>& fields, int fieldCount, int lineNumber);
   int numberOfLines() const { return numberOfLines_; }
   int largestFieldCount() const { return largestFieldCount_; }
   void setRowCountFromLines();

@@ -237,6 +237,8 @@ const std::string& helpText(int topic) {
   return topic >= 0 && topic < kHelpTopicCount ? topics()[topic] : none;
 }
 
-const std::string& helpText(HelpTopic topic) { return helpText(static_cast<int>(topic)); }
+const std::string& helpText(HelpTopic topic) {
+  return helpText(static_cast<int>(topic));
+}
 
 }  // namespace turnova

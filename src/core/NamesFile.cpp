@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-bool isHardOrPlainBlank(char c) { return c == ' ' || static_cast<unsigned char>(c) == 0xA0; }
+bool isHardOrPlainBlank(char c) {
+  return c == ' ' || static_cast<unsigned char>(c) == 0xA0;
+}
 
 // UTF-16 with a byte-order mark, as Notepad writes "Unicode", becomes UTF-8.
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {

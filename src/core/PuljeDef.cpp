@@ -45,7 +45,9 @@ std::string presetText(int index) {
   return text;
 }
 
-std::vector<std::string> memoLines(std::string_view memo) { return text::splitLines(memo); }
+std::vector<std::string> memoLines(std::string_view memo) {
+  return text::splitLines(memo);
+}
 
 PoolSizeLine readPoolSizeLine(std::string_view rawLine, StaevneFormat type) {
   PoolSizeLine result;
@@ -87,7 +89,8 @@ void reportPoolSizeProblem(Desktop& desktop, const PoolSizeLine& line) {
       desktop.showMessage(std::string(" Fejl i definition af \"Pulje størrelse\": '=' mangler..."_cp));
       return;
     case PoolSizeLine::Problem::TooSmall:
-      desktop.showMessage(std::string(" Fejl i definition af \"Pulje størrelse\": Puljen er for LILLE..."_cp));
+      desktop.showMessage(
+          std::string(" Fejl i definition af \"Pulje størrelse\": Puljen er for LILLE..."_cp));
       return;
     case PoolSizeLine::Problem::TooLarge:
       desktop.showMessage(std::string(" Fejl i definition af \"Pulje størrelse\": Puljen er for STOR..."_cp));

@@ -73,13 +73,12 @@ std::optional<std::string> removeIdenticalLines(C_Tilmelding& list, StaevneForma
 
   std::string report = kWarningHead + "   Der er fundet ";
   if (removed == 1) {
-    report += "2 HELT ENS linjer i den indlæste tekstfil.\r\n"_cp + "Fundet i linje nr: " +
-              intToStr(r1) + " og " + intToStr(r2) + ".\r\n\r\n";
+    report += "2 HELT ENS linjer i den indlæste tekstfil.\r\n"_cp + "Fundet i linje nr: " + intToStr(r1) +
+              " og " + intToStr(r2) + ".\r\n\r\n";
   } else {
     report += "HELT ENS linjer " + intToStr(removed) +
               " forskellige steder i den indlæste tekstfil.\r\n\r\n"_cp +
-              "De første 2 HELT ENS linjer er nr: "_cp + intToStr(r1) + " og " + intToStr(r2) +
-              ".\r\n\r\n";
+              "De første 2 HELT ENS linjer er nr: "_cp + intToStr(r1) + " og " + intToStr(r2) + ".\r\n\r\n";
   }
   report +=
       "Bemærk: Den ene af linjerne er FJERNET af \"Turnova\" programmet. Kontrollér, at det også er tilsigtet!"_cp;
@@ -130,8 +129,7 @@ std::optional<std::string> unplacedEntriesReport(const C_Tilmelding& list) {
   return "    ********** FEJL ************\r\n\r\n"
          "   Der er tilmeldte, som IKKE er blevet placeret i en Pulje!\r\n\r\n"
          " Fejlen er fundet i linje nr:    " +
-         text::join(numbers, ", ") +
-         ";       se den/disse linjer på fanen \"Tilmeldingsliste\".\r\n"_cp +
+         text::join(numbers, ", ") + ";       se den/disse linjer på fanen \"Tilmeldingsliste\".\r\n"_cp +
          helpText(HelpTopic::UnplacedEntriesError);
 }
 

@@ -22,7 +22,9 @@ const std::array<TypeInfo, kStaevneFormatCount>& typeTable() {
 
 }  // namespace
 
-bool isValidStaevneFormat(int value) { return value >= 0 && value < kStaevneFormatCount; }
+bool isValidStaevneFormat(int value) {
+  return value >= 0 && value < kStaevneFormatCount;
+}
 
 const TypeInfo& typeInfo(StaevneFormat type) {
   const int index = static_cast<int>(type);
@@ -33,7 +35,9 @@ bool isSingleEntry(StaevneFormat type) {
   return type == StaevneFormat::Enkeltmand || type == StaevneFormat::FireMandsMix;
 }
 
-bool isTwoClubs(StaevneFormat type) { return type == StaevneFormat::ToKlubber; }
+bool isTwoClubs(StaevneFormat type) {
+  return type == StaevneFormat::ToKlubber;
+}
 
 int matchesPerRound(StaevneFormat type, int n) {
   switch (type) {

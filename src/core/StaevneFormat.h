@@ -20,9 +20,9 @@ bool isValidStaevneFormat(int value);
 
 // What the type shapes elsewhere in the program.
 struct TypeInfo {
-  std::string itemText;           // Windows-1252, as the radio group shows it
-  int namesFileFields;            // fields of one line of the names file
-  int participantColumns;         // visible columns of the participant table
+  std::string itemText;    // Windows-1252, as the radio group shows it
+  int namesFileFields;     // fields of one line of the names file
+  int participantColumns;  // visible columns of the participant table
   int largestPoolSize;
   const char* distributionKeyDefault;  // "5", or "2" for Hold
   bool swappedNameWarning;

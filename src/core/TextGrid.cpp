@@ -58,7 +58,9 @@ void TextGrid::setCell(int row, int col, std::string text) {
   }
 }
 
-int TextGrid::colWidth(int col) const { return col >= 0 && col < cols_ ? widths_[col] : 0; }
+int TextGrid::colWidth(int col) const {
+  return col >= 0 && col < cols_ ? widths_[col] : 0;
+}
 
 void TextGrid::setColWidth(int col, int width) {
   if (col < 0 || col >= cols_ || widths_[col] == width) return;
@@ -91,7 +93,9 @@ void TextGrid::deleteRow(int row) {
   notifyReset();
 }
 
-void TextGrid::beginUpdate() { ++updateDepth_; }
+void TextGrid::beginUpdate() {
+  ++updateDepth_;
+}
 
 void TextGrid::endUpdate() {
   if (updateDepth_ > 0 && --updateDepth_ == 0 && resetPending_) {

@@ -12,8 +12,7 @@ LocalTime systemLocalTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 ConsoleDesktop::ConsoleDesktop(std::ostream& err, Policy policy) : err_(err), policy_(policy) {}
@@ -33,8 +32,7 @@ void ConsoleDesktop::print(const std::string& caption, const std::string& text) 
   err_ << text::cp1252ToUtf8(plain) << '\n';
 }
 
-Answer ConsoleDesktop::messageBox(const std::string& text, const std::string& caption,
-                                  Buttons buttons) {
+Answer ConsoleDesktop::messageBox(const std::string& text, const std::string& caption, Buttons buttons) {
   print(caption, text);
   const bool accept = policy_ == Policy::Accept;
   switch (buttons) {
@@ -65,13 +63,16 @@ std::optional<std::filesystem::path> ConsoleDesktop::folderDialog(const std::str
   return std::nullopt;
 }
 
-bool ConsoleDesktop::openPath(const std::filesystem::path&) { return false; }
+bool ConsoleDesktop::openPath(const std::filesystem::path&) {
+  return false;
+}
 
-LocalTime ConsoleDesktop::now() { return systemLocalTime(); }
+LocalTime ConsoleDesktop::now() {
+  return systemLocalTime();
+}
 
 std::uint32_t ConsoleDesktop::randomSeed() {
-  return static_cast<std::uint32_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
+  return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 // There is no event loop to wait in: the callback runs at once.

@@ -12,9 +12,9 @@ enum class Buttons { Ok, OkCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
 struct FileDialogRequest {
-  std::string title;       // Windows-1252
-  std::string filter;      // "Text filer (*.txt)|*.txt|Alle filer (*.*)|*.*"
-  std::string defaultExt;  // without the dot, for example "Txt"
+  std::string title;            // Windows-1252
+  std::string filter;           // "Text filer (*.txt)|*.txt|Alle filer (*.*)|*.*"
+  std::string defaultExt;       // without the dot, for example "Txt"
   std::filesystem::path start;  // start folder or file name; may be empty
 };
 

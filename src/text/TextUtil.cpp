@@ -43,7 +43,9 @@ int toIntDef(std::string_view s, int fallback) {
   return static_cast<int>(value);
 }
 
-std::string intToStr(long long value) { return std::to_string(value); }
+std::string intToStr(long long value) {
+  return std::to_string(value);
+}
 
 std::vector<std::string> splitLines(std::string_view text) {
   std::vector<std::string> lines;

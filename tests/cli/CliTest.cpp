@@ -63,7 +63,8 @@ TEST(Cli, ReadNamesPrintsTheRegistrationListAsTabSeparatedUtf8) {
   EXPECT_EQ(run.status, 0) << run.err;
   const auto out = lines(run.out);
   ASSERT_GE(out.size(), 3u);
-  EXPECT_EQ(out[0], " Nr:\t Spiller-A:\t Spiller-B:\t Klub:\t Række:\t\t\t\tRække, fra file; ikke 'Editable'\tUsed");
+  EXPECT_EQ(out[0],
+            " Nr:\t Spiller-A:\t Spiller-B:\t Klub:\t Række:\t\t\t\tRække, fra file; ikke 'Editable'\tUsed");
   EXPECT_EQ(out[1], "1\tJens Hansen\tBo Nielsen\tVejle\tM1\t\t\t\tM1\t1");
   EXPECT_EQ(out[2], "2\tSøren Østergaard\tPer Ærø\tFredericia\tM1\t\t\t\tM1\t1");
   EXPECT_EQ(out.size(), 26u);  // header and 25 entries; the empty line is skipped
@@ -71,8 +72,10 @@ TEST(Cli, ReadNamesPrintsTheRegistrationListAsTabSeparatedUtf8) {
 }
 
 TEST(Cli, EveryExampleReadsWithItsType) {
-  const std::pair<const char*, int> examples[] = {{"par-utf8-bom.txt", 0}, {"enkeltmand.txt", 1},
-                                                  {"2klubber-utf8.txt", 2}, {"hold.txt", 3},
+  const std::pair<const char*, int> examples[] = {{"par-utf8-bom.txt", 0},
+                                                  {"enkeltmand.txt", 1},
+                                                  {"2klubber-utf8.txt", 2},
+                                                  {"hold.txt", 3},
                                                   {"4mandsmix.txt", 4}};
   for (const auto& [file, type] : examples) {
     const CliRun run = cli("read-names " + quote(example(file).string()) + " --type " + std::to_string(type));
@@ -88,7 +91,9 @@ TEST(Cli, AFailedReadExitsWithOneAndTheMessageOnStderr) {
   const CliRun run = cli("read-names " + quote(file.string()) + " --type 0");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "  Alvorlig fejl fundet i Text fil! \n Intet pålideligt indlæst!  \n Måske for mange komma'er ?? \n");
+  EXPECT_EQ(
+      run.err,
+      "  Alvorlig fejl fundet i Text fil! \n Intet pålideligt indlæst!  \n Måske for mange komma'er ?? \n");
 
   const CliRun missing = cli("read-names " + quote((dir.path() / "mangler.txt").string()) + " --type 0");
   EXPECT_EQ(missing.status, 1);

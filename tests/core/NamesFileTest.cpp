@@ -42,7 +42,9 @@ TEST_F(NamesFileRead, ReadsEveryTypeIntoTheRegistrationList) {
     Row expected;
   };
   const Case cases[] = {
-      {0, "Jens Hansen, Bo Nielsen, Vejle, M1", {"1", "Jens Hansen", "Bo Nielsen", "Vejle", "M1", "", "", "", "M1", "1"}},
+      {0,
+       "Jens Hansen, Bo Nielsen, Vejle, M1",
+       {"1", "Jens Hansen", "Bo Nielsen", "Vejle", "M1", "", "", "", "M1", "1"}},
       {1, "Jens Hansen, Vejle, A2", {"1", "Jens Hansen", "Vejle", "A2", "", "", "", "", "A2", "1"}},
       {2, "A, Vejle, B, Give, M1", {"1", "A", "Vejle", "B", "Give", "M1", "", "", "M1", "1"}},
       {3, "A, B, C, D, Kolding, C2", {"1", "A", "B", "C", "D", "Kolding", "C2", "", "C2", "1"}},
@@ -156,7 +158,8 @@ TEST_F(NamesFileRead, RefusedWhenNamesAreAlreadyRead) {
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text,
             "Der kan ikke indlæses en tekstfil på et tidspunkt, hvor der allerede er navne indlæst!\r\n"
-            "Hvis du virkelig vil indlæse tekstfilen igen, skal du først klikke på knappen \"Slet navne-indlæsning.");
+            "Hvis du virkelig vil indlæse tekstfilen igen, skal du først klikke på knappen \"Slet "
+            "navne-indlæsning.");
   EXPECT_EQ(desktop.messages[0].caption, "Indlæsning ikke mulig");
   EXPECT_EQ(app.tilmelding.numberOfLines(), 2);
 }
@@ -242,5 +245,8 @@ TEST(NamesFileLine, SplitsAndCountsFields) {
   EXPECT_EQ(count, 3);
   splitNamesLine(",,,,,,,,,", count);
   EXPECT_EQ(count, 10);
-  EXPECT_EQ(splitNamesLine("a\x01" "b,\x1A", count), (std::vector<std::string>{"a b", ""}));
+  EXPECT_EQ(splitNamesLine("a\x01"
+                           "b,\x1A",
+                           count),
+            (std::vector<std::string>{"a b", ""}));
 }

@@ -64,11 +64,12 @@ TEST_F(Checks, LinesDifferingOnlyOutsideTheTypeFieldsAreIdentical) {
 
 TEST_F(Checks, SwappedNamesInPairs) {
   fill(0, {{"X", "Y", "Give", "M1"}, {"Jens", "Bo", "Vejle", "M1"}, {"Bo", "Jens", "Vejle", "M1"}});
-  EXPECT_EQ(swapped(), "    ********** ADVARSEL ************\r\n\r\n"
-                       "   Der er fundet sammenfald af navne:\r\n"
-                       "   De samme navne er fundet i 2 forskellige linjer; blot med ombyttet position:\r\n"
-                       "Fundet i linje nr: 2 og 3.\r\n\r\n"
-                       "Kontroller disse 2 linjer på tilmeldingsfanen samt i tekst-filen !!");
+  EXPECT_EQ(swapped(),
+            "    ********** ADVARSEL ************\r\n\r\n"
+            "   Der er fundet sammenfald af navne:\r\n"
+            "   De samme navne er fundet i 2 forskellige linjer; blot med ombyttet position:\r\n"
+            "Fundet i linje nr: 2 og 3.\r\n\r\n"
+            "Kontroller disse 2 linjer på tilmeldingsfanen samt i tekst-filen !!");
   EXPECT_EQ(app.tilmelding.numberOfLines(), 3);  // nothing is removed
 }
 

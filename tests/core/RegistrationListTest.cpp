@@ -31,9 +31,14 @@ TEST_F(RegistrationList, HeaderAndShownColumnsFollowTheType) {
   const Case cases[] = {
       {0, {" Nr:", " Spiller-A:", " Spiller-B:", " Klub:", " Række:", "", ""}, {30, 160, 160, 100, 60}, 5},
       {1, {" Nr:", " Spiller:", " Klub:", " Række:", "", "", ""}, {30, 180, 170, 60}, 4},
-      {2, {" Nr:", " Spiller-A:", " Klub-A:", " Spiller-B:", " Klub-B:", " Række:", ""}, {30, 160, 100, 160, 100, 60}, 6},
-      {3, {" Nr:", " Spiller-A:", " Spiller-B:", " Spiller-C:", " Spiller-D:", " Klub:", " Række:"},
-       {30, 160, 160, 160, 160, 100, 60}, 7},
+      {2,
+       {" Nr:", " Spiller-A:", " Klub-A:", " Spiller-B:", " Klub-B:", " Række:", ""},
+       {30, 160, 100, 160, 100, 60},
+       6},
+      {3,
+       {" Nr:", " Spiller-A:", " Spiller-B:", " Spiller-C:", " Spiller-D:", " Klub:", " Række:"},
+       {30, 160, 160, 160, 160, 100, 60},
+       7},
       {4, {" Nr:", " Spiller:", " Klub:", " Række:", "", "", ""}, {30, 180, 170, 60}, 4},
   };
   for (const Case& c : cases) {

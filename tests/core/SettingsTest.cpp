@@ -47,14 +47,10 @@ TEST(StaevneFormat, PoolArithmeticPerType) {
     int perRound, inPool, perEntry, rounds;
   };
   const Case cases[] = {
-      {StaevneFormat::Par, 4, false, 2, 6, 3, 3},
-      {StaevneFormat::Par, 5, false, 2, 10, 4, 5},
-      {StaevneFormat::Enkeltmand, 6, false, 3, 15, 5, 5},
-      {StaevneFormat::ToKlubber, 3, false, 1, 3, 2, 3},
-      {StaevneFormat::Hold, 4, false, 4, 24, 12, 6},
-      {StaevneFormat::Hold, 4, true, 4, 24, 12, 4},
-      {StaevneFormat::Hold, 5, true, 5, 40, 16, 8},
-      {StaevneFormat::Hold, 1, false, 0, 0, 0, 0},
+      {StaevneFormat::Par, 4, false, 2, 6, 3, 3},          {StaevneFormat::Par, 5, false, 2, 10, 4, 5},
+      {StaevneFormat::Enkeltmand, 6, false, 3, 15, 5, 5},  {StaevneFormat::ToKlubber, 3, false, 1, 3, 2, 3},
+      {StaevneFormat::Hold, 4, false, 4, 24, 12, 6},       {StaevneFormat::Hold, 4, true, 4, 24, 12, 4},
+      {StaevneFormat::Hold, 5, true, 5, 40, 16, 8},        {StaevneFormat::Hold, 1, false, 0, 0, 0, 0},
       {StaevneFormat::FireMandsMix, 4, false, 1, 3, 3, 3},
   };
   for (const Case& c : cases) {

@@ -23,10 +23,10 @@ TEST(Cp1252, ConvertsTheEdgesOfTheCodePage) {
   const Case cases[] = {
       {"Ærø Å ü é ö", "\xC6r\xF8 \xC5 \xFC \xE9 \xF6"},
       {"€ – “ ”", "\x80 \x96 \x93 \x94"},
-      {"中", "?"},                      // not in the code page
-      {"\xC3", "\xC3"},                 // cut-off sequence stays a byte
-      {"\xC0\x80", "\xC0\x80"},         // overlong form is not UTF-8
-      {"\xED\xA0\x80", "\xED\xA0\x80"}, // surrogate is not UTF-8
+      {"中", "?"},                       // not in the code page
+      {"\xC3", "\xC3"},                  // cut-off sequence stays a byte
+      {"\xC0\x80", "\xC0\x80"},          // overlong form is not UTF-8
+      {"\xED\xA0\x80", "\xED\xA0\x80"},  // surrogate is not UTF-8
   };
   for (const Case& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
 }
@@ -67,8 +67,8 @@ TEST(TextUtil, ToIntDefReadsOnlyWholeNumbers) {
     const char* text;
     int expected;
   };
-  const Case cases[] = {{"4", 4},   {" 12", 12}, {"-3", -3}, {"+7", 7},        {"", -1},
-                        {"x", -1},  {"4x", -1},  {"4 ", -1}, {"99999999999", -1}};
+  const Case cases[] = {{"4", 4},  {" 12", 12}, {"-3", -3}, {"+7", 7},          {"", -1},
+                        {"x", -1}, {"4x", -1},  {"4 ", -1}, {"99999999999", -1}};
   for (const Case& c : cases) EXPECT_EQ(toIntDef(c.text, -1), c.expected) << c.text;
 }
 

@@ -36,7 +36,11 @@ std::filesystem::path example(const std::string& name) {
   return std::filesystem::path(TURNOVA_EXAMPLES) / name;
 }
 
-std::string cp(const std::string& utf8Text) { return text::utf8ToCp1252(utf8Text); }
-std::string utf8(const std::string& cp1252) { return text::cp1252ToUtf8(cp1252); }
+std::string cp(const std::string& utf8Text) {
+  return text::utf8ToCp1252(utf8Text);
+}
+std::string utf8(const std::string& cp1252) {
+  return text::cp1252ToUtf8(cp1252);
+}
 
 }  // namespace turnova::test

@@ -4,8 +4,7 @@
 
 namespace turnova::test {
 
-Answer ScriptedDesktop::messageBox(const std::string& text, const std::string& caption,
-                                   Buttons buttons) {
+Answer ScriptedDesktop::messageBox(const std::string& text, const std::string& caption, Buttons buttons) {
   Answer result = Answer::Ok;
   if (buttons != Buttons::Ok) {
     if (answers_.empty()) {
@@ -70,8 +69,10 @@ void ScriptedDesktop::fireTimers() {
 
 std::vector<std::string> ScriptedDesktop::problems() const {
   std::vector<std::string> out = unexpected;
-  if (!answers_.empty()) out.push_back(std::to_string(answers_.size()) + " scripted answer(s) never asked for");
-  if (!files_.empty()) out.push_back(std::to_string(files_.size()) + " scripted file choice(s) never asked for");
+  if (!answers_.empty())
+    out.push_back(std::to_string(answers_.size()) + " scripted answer(s) never asked for");
+  if (!files_.empty())
+    out.push_back(std::to_string(files_.size()) + " scripted file choice(s) never asked for");
   return out;
 }
 

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Turnova needs that this machine lacks.
+#   scripts/install-deps.sh            build and run the desktop program
+#   scripts/install-deps.sh --tests    also what the tests need
+set -euo pipefail
+
+packages=(g++ make cmake qt6-base-dev libgl-dev)
+if [[ "${1:-}" == "--tests" ]]; then
+  packages+=(libgtest-dev libgmock-dev clang-format)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installerer manglende pakker: ${missing[*]}"
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+  command -v sudo >/dev/null || { echo "Kør som root eller installer sudo: ${missing[*]}" >&2; exit 1; }
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,46 @@
+#include "ui/FormInfoText.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace turnova::ui {
+
+FormInfoText::FormInfoText(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("Form_InfoText"));
+  resize(680, 520);
+
+  Memo_Text = new QPlainTextEdit(this);
+  Memo_Text->setObjectName(QStringLiteral("Memo_Text"));
+  Memo_Text->setReadOnly(true);
+  Memo_Text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+  Button_Close = new QPushButton(QStringLiteral("Luk"), this);
+  Button_Close->setObjectName(QStringLiteral("Button_Close"));
+  Button_Close->setDefault(true);
+  connect(Button_Close, &QPushButton::clicked, this, &QWidget::hide);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Button_Close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Memo_Text);
+  layout->addLayout(buttons);
+}
+
+void FormInfoText::showText(const QString& caption, const QString& text) {
+  setWindowTitle(caption);
+  Memo_Text->setPlainText(text);
+  show();
+  raise();
+  activateWindow();
+  Button_Close->setFocus();
+}
+
+QString FormInfoText::text() const {
+  return Memo_Text->toPlainText();
+}
+
+}  // namespace turnova::ui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace turnova::ui {
+
+// The Qt edge of the text model: Windows-1252 inside, QString outside.
+QString toQ(const std::string& cp1252);
+std::string fromQ(const QString& text);
+
+// A multi-line core text (CR LF) for a Qt text field (LF), and back.
+QString linesToQ(const std::string& cp1252);
+std::string linesFromQ(const QString& text);
+
+}  // namespace turnova::ui

@@ -1,0 +1,94 @@
+#include "ui/RegistrationTab.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Application.h"
+#include "core/HelpTexts.h"
+#include "ui/GridView.h"
+#include "ui/QtText.h"
+#include "ui/TextGridModel.h"
+
+namespace turnova::ui {
+namespace {
+
+QString u(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+QPushButton* button(const char* text, const char* name) {
+  auto* b = new QPushButton(QString::fromUtf8(text));
+  b->setObjectName(QString::fromLatin1(name));
+  return b;
+}
+
+}  // namespace
+
+RegistrationTab::RegistrationTab(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
+  setObjectName(QStringLiteral("TabSheet_Tilmelding"));
+
+  model_ = new TextGridModel(app_.tilmelding.StringGrid_Tilmelding, this);
+  StringGrid_Tilmelding = new GridView(model_, this);
+  StringGrid_Tilmelding->setObjectName(QStringLiteral("StringGrid_Tilmelding"));
+  StringGrid_Tilmelding->setSelectionBehavior(QAbstractItemView::SelectRows);
+  connect(StringGrid_Tilmelding, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
+    app_.StringGrid_TilmeldingMouseDown(index.row() + 1, index.column());
+    emit changed();
+  });
+  connect(StringGrid_Tilmelding->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (!current.isValid() || app_.tilmelding.selectedRow() == current.row() + 1) return;
+            app_.StringGrid_TilmeldingMouseDown(current.row() + 1, current.column());
+            emit changed();
+          });
+
+  auto* edit = new QGroupBox(u(" Redigér tilmeldingsliste: "), this);
+  edit->setObjectName(QStringLiteral("GroupBox_TilmeldingEdit"));
+  Button_EditRaekke = button("&Redigér markeret linje", "Button_EditRaekke");
+  Edit_Edit_Raekke = new QLineEdit;
+  Edit_Edit_Raekke->setObjectName(QStringLiteral("Edit_Edit_Raekke"));
+  Edit_Edit_Raekke->setReadOnly(true);
+  Edit_Edit_Raekke->setMinimumWidth(320);
+  Button_RykRaekkeOp = button("Ryk en række &op", "Button_RykRaekkeOp");
+  Button_RykRaekkeNed = button("Ryk en række &ned", "Button_RykRaekkeNed");
+  auto* help = button("Hjælp", "Button_Help_TilmeldingEdit");
+  connect(Button_EditRaekke, &QPushButton::clicked, this, [this] {
+    app_.Button_EditRaekkeClick();
+    emit changed();
+  });
+  connect(Button_RykRaekkeOp, &QPushButton::clicked, this, [this] {
+    app_.Button_RykRaekkeOpClick();
+    emit changed();
+  });
+  connect(Button_RykRaekkeNed, &QPushButton::clicked, this, [this] {
+    app_.Button_RykRaekkeNedClick();
+    emit changed();
+  });
+  connect(help, &QPushButton::clicked, this,
+          [this] { app_.showHelp(static_cast<int>(HelpTopic::TilmeldingEdit)); });
+
+  auto* editLayout = new QHBoxLayout(edit);
+  editLayout->addWidget(Button_EditRaekke);
+  editLayout->addWidget(Edit_Edit_Raekke, 1);
+  editLayout->addWidget(Button_RykRaekkeOp);
+  editLayout->addWidget(Button_RykRaekkeNed);
+  editLayout->addWidget(help);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(StringGrid_Tilmelding, 1);
+  layout->addWidget(edit);
+  refresh();
+}
+
+void RegistrationTab::refresh() {
+  const Settings& s = app_.settings;
+  const QString edit = toQ(s.Edit_Edit_Raekke);
+  if (Edit_Edit_Raekke->text() != edit) Edit_Edit_Raekke->setText(edit);
+  Button_RykRaekkeOp->setEnabled(s.enabled.Button_RykRaekkeOp);
+  Button_RykRaekkeNed->setEnabled(s.enabled.Button_RykRaekkeNed);
+}
+
+}  // namespace turnova::ui

@@ -1,0 +1,296 @@
+#include "ui/SettingsTab.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/Application.h"
+#include "core/HelpTexts.h"
+#include "core/PuljeDef.h"
+#include "ui/QtText.h"
+
+namespace turnova::ui {
+namespace {
+
+QString u(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+template <typename W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+void setTextKeepingCursor(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);
+}
+
+}  // namespace
+
+SettingsTab::SettingsTab(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
+  setObjectName(QStringLiteral("TabSheet_Indstilning"));
+
+  auto* step1 = named(new QGroupBox(u("Trin 1:  Indstillinger:"), this), "GroupBox_Trin1");
+  auto* step1Layout = new QHBoxLayout(step1);
+  auto* left = new QVBoxLayout;
+  left->addWidget(buildTypeGroup());
+  auto* titles = new QGroupBox(u(" Stævnets navn: "), step1);
+  auto* titleForm = new QFormLayout(titles);
+  Edit_StaevneNavn = named(new QLineEdit(titles), "Edit_StaevneNavn");
+  Edit_Location = named(new QLineEdit(titles), "Edit_Location");
+  titleForm->addRow(u("&Titel:"), Edit_StaevneNavn);
+  titleForm->addRow(u("&Sted og dato:"), Edit_Location);
+  left->addWidget(titles);
+  left->addStretch();
+  step1Layout->addLayout(left, 3);
+  step1Layout->addWidget(buildPoolGroup(), 2);
+  step1Layout->addWidget(buildCourtGroup(), 2);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(buildReadGroup(), 1);
+  auto* notice = named(new QLabel(this), "Label_Notice");
+  notice->setWordWrap(true);
+  notice->setText(
+      u("Vælg stævnetype og puljestørrelser, før navnene indlæses: de låses, når\n"
+        "tilmeldingerne er læst ind. Navne-tekstfilen kan være gemt som Windows-tekst\n"
+        "eller UTF-8."));
+  auto* misc = new QVBoxLayout;
+  misc->addWidget(notice);
+  auto* miscButtons = new QHBoxLayout;
+  miscButtons->addWidget(
+      helpButton("Button_QuickIntro", static_cast<int>(HelpTopic::QuickIntro), u("Hurtig introduktion")));
+  miscButtons->addWidget(
+      helpButton("Button_HelpIndstiling", static_cast<int>(HelpTopic::Indstillinger), u("Hjælp til trin 1")));
+  miscButtons->addStretch();
+  CheckBox_Debug = named(new QCheckBox(u("Debug Flag"), this), "CheckBox_Debug");
+  miscButtons->addWidget(CheckBox_Debug);
+  misc->addLayout(miscButtons);
+  bottom->addLayout(misc, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(step1, 1);
+  layout->addLayout(bottom);
+
+  connect(Edit_StaevneNavn, &QLineEdit::textEdited, this,
+          [this](const QString& text) { app_.settings.Edit_StaevneNavn = fromQ(text); });
+  connect(Edit_Location, &QLineEdit::textEdited, this,
+          [this](const QString& text) { app_.settings.Edit_Location = fromQ(text); });
+  connect(CheckBox_Debug, &QCheckBox::clicked, this, [this](bool on) {
+    app_.CheckBox_DebugClick(on);
+    emit changed();
+  });
+
+  setTabOrder(RadioGroup_StaevneFormat, Edit_StaevneNavn);
+  setTabOrder(Edit_StaevneNavn, Edit_Location);
+  setTabOrder(Edit_Location, RadioGroup_PuljePreload);
+  refresh();
+}
+
+QPushButton* SettingsTab::helpButton(const char* name, int topic, const QString& text) {
+  auto* button = named(new QPushButton(text.isEmpty() ? u("Hjælp") : text, this), name);
+  if (text.isEmpty()) button->setMaximumWidth(70);
+  connect(button, &QPushButton::clicked, this, [this, topic] { app_.showHelp(topic); });
+  return button;
+}
+
+QWidget* SettingsTab::buildTypeGroup() {
+  RadioGroup_StaevneFormat = named(new QGroupBox(u(" Stævne type: "), this), "RadioGroup_StaevneFormat");
+  typeButtons_ = new QButtonGroup(this);
+  auto* layout = new QGridLayout(RadioGroup_StaevneFormat);
+  for (int i = 0; i < kStaevneFormatCount; ++i) {
+    auto* radio = new QRadioButton(toQ(typeInfo(static_cast<StaevneFormat>(i)).itemText));
+    radio->setObjectName(QStringLiteral("RadioGroup_StaevneFormat_%1").arg(i));
+    typeButtons_->addButton(radio, i);
+    layout->addWidget(radio, i, 0);
+  }
+  layout->addWidget(helpButton("Button_HelpStaevneType", static_cast<int>(HelpTopic::StaevneType)), 0, 1,
+                    Qt::AlignRight | Qt::AlignTop);
+  connect(typeButtons_, &QButtonGroup::idClicked, this, [this](int id) {
+    app_.RadioGroup_StaevneFormatClick(id);
+    emit changed();
+  });
+
+  GroupBox_Hold_IndlKampe = named(new QGroupBox(u(" Indledende Kampe: ")), "GroupBox_Hold_IndlKampe");
+  auto* indl = new QHBoxLayout(GroupBox_Hold_IndlKampe);
+  CheckBox_Hold_IndlKampe = named(new QCheckBox(u("Anvend")), "CheckBox_Hold_IndlKampe");
+  indl->addWidget(CheckBox_Hold_IndlKampe);
+  indl->addStretch();
+  indl->addWidget(helpButton("Button_Help_Hold_IndlKampe", static_cast<int>(HelpTopic::HoldIndlKampe)));
+  layout->addWidget(GroupBox_Hold_IndlKampe, kStaevneFormatCount, 0, 1, 2);
+  connect(CheckBox_Hold_IndlKampe, &QCheckBox::toggled, this,
+          [this](bool on) { app_.settings.CheckBox_Hold_IndlKampe = on; });
+  return RadioGroup_StaevneFormat;
+}
+
+QWidget* SettingsTab::buildPoolGroup() {
+  auto* group = named(new QGroupBox(u(" Pulje størrelse: "), this), "GroupBox_PuljeDef");
+  auto* layout = new QVBoxLayout(group);
+
+  RadioGroup_PuljePreload = named(new QGroupBox(u(" Alle puljer ")), "RadioGroup_PuljePreload");
+  presetButtons_ = new QButtonGroup(this);
+  auto* presets = new QVBoxLayout(RadioGroup_PuljePreload);
+  for (int i = 0; i < kPresetCount; ++i) {
+    auto* radio = new QRadioButton(toQ(presetItemText(i)));
+    radio->setObjectName(QStringLiteral("RadioGroup_PuljePreload_%1").arg(i));
+    presetButtons_->addButton(radio, i);
+    presets->addWidget(radio);
+  }
+  connect(presetButtons_, &QButtonGroup::idClicked, this, [this](int id) {
+    app_.RadioGroup_PuljePreloadClick(id);
+    emit changed();
+  });
+  layout->addWidget(RadioGroup_PuljePreload);
+
+  auto* memoLabel = new QLabel(u("Række = størrelse, én pr. linje:"));
+  Memo_PuljeDef = named(new QPlainTextEdit, "Memo_PuljeDef");
+  Memo_PuljeDef->setTabChangesFocus(true);
+  Memo_PuljeDef->setMinimumHeight(120);
+  memoLabel->setBuddy(Memo_PuljeDef);
+  connect(Memo_PuljeDef, &QPlainTextEdit::textChanged, this,
+          [this] { app_.settings.Memo_PuljeDef = linesFromQ(Memo_PuljeDef->toPlainText()); });
+  layout->addWidget(memoLabel);
+  layout->addWidget(Memo_PuljeDef, 1);
+  auto* help = new QHBoxLayout;
+  help->addStretch();
+  help->addWidget(helpButton("Button_HelpPulje", static_cast<int>(HelpTopic::Pulje)));
+  layout->addLayout(help);
+  return group;
+}
+
+QWidget* SettingsTab::buildCourtGroup() {
+  auto* column = new QWidget(this);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  auto* courts = named(new QGroupBox(u(" Bane-numre: ")), "GroupBox_Baner");
+  auto* courtLayout = new QGridLayout(courts);
+  RadioButton_CountUp = named(new QRadioButton(u("Tæl opad")), "RadioButton_CountUp");
+  RadioButton_CountDown = named(new QRadioButton(u("Tæl nedad")), "RadioButton_CountDown");
+  CheckBox_BaneInfoLocked = named(new QCheckBox(u("Fastlås Bane-numre")), "CheckBox_BaneInfoLocked");
+  courtLayout->addWidget(RadioButton_CountUp, 0, 0);
+  courtLayout->addWidget(RadioButton_CountDown, 1, 0);
+  courtLayout->addWidget(CheckBox_BaneInfoLocked, 2, 0);
+  courtLayout->addWidget(helpButton("Button_HelpBane", static_cast<int>(HelpTopic::Bane)), 0, 1,
+                         Qt::AlignRight | Qt::AlignTop);
+  connect(RadioButton_CountUp, &QRadioButton::clicked, this, [this] {
+    app_.settings.RadioButton_CountUp = true;
+    emit changed();
+  });
+  connect(RadioButton_CountDown, &QRadioButton::clicked, this, [this] {
+    app_.settings.RadioButton_CountUp = false;
+    emit changed();
+  });
+  connect(CheckBox_BaneInfoLocked, &QCheckBox::clicked, this, [this](bool on) {
+    app_.settings.CheckBox_BaneInfoLocked = on;
+    emit changed();
+  });
+  layout->addWidget(courts);
+
+  auto* key = named(new QGroupBox(u(" Fordelingsnøgle: ")), "GroupBox_FordelingsKey");
+  auto* keyLayout = new QHBoxLayout(key);
+  auto* keyLabel = new QLabel(u("Nøgle fra &puljestørrelse:"));
+  Edit_FordelingsKey = named(new QLineEdit, "Edit_FordelingsKey");
+  Edit_FordelingsKey->setValidator(new QIntValidator(0, 99, Edit_FordelingsKey));
+  Edit_FordelingsKey->setMaximumWidth(50);
+  Edit_FordelingsKey->installEventFilter(this);
+  keyLabel->setBuddy(Edit_FordelingsKey);
+  keyLayout->addWidget(keyLabel);
+  keyLayout->addWidget(Edit_FordelingsKey);
+  keyLayout->addStretch();
+  keyLayout->addWidget(helpButton("Button_FordelingsKey", static_cast<int>(HelpTopic::FordelingsKey)));
+  connect(Edit_FordelingsKey, &QLineEdit::textEdited, this, [this](const QString& text) {
+    app_.Edit_FordelingsKeyChange(fromQ(text));
+    emit changed();
+  });
+  layout->addWidget(key);
+
+  auto* random = named(new QGroupBox(u(" Tilføj tilfældighed: ")), "GroupBox_Random");
+  auto* randomLayout = new QHBoxLayout(random);
+  CheckBox_Random = named(new QCheckBox(u("Bland spillere")), "CheckBox_Random");
+  randomLayout->addWidget(CheckBox_Random);
+  randomLayout->addStretch();
+  randomLayout->addWidget(helpButton("Button_Random_Help", static_cast<int>(HelpTopic::Random)));
+  connect(CheckBox_Random, &QCheckBox::clicked, this,
+          [this](bool on) { app_.settings.CheckBox_Random = on; });
+  layout->addWidget(random);
+  layout->addStretch();
+  return column;
+}
+
+QWidget* SettingsTab::buildReadGroup() {
+  auto* group = named(new QGroupBox(u("Trin 2:  Indlæs navne fra text fil:"), this), "GroupBox_Trin2");
+  auto* layout = new QHBoxLayout(group);
+  Button_ReadTextFile = named(new QPushButton, "Button_ReadTextFile");
+  Button_ReadTextFile->setMinimumHeight(36);
+  Button_ReadTextFile->setMinimumWidth(200);
+  QFont bold = Button_ReadTextFile->font();
+  bold.setBold(true);
+  Button_ReadTextFile->setFont(bold);
+  connect(Button_ReadTextFile, &QPushButton::clicked, this, &SettingsTab::readTextFileRequested);
+  layout->addWidget(Button_ReadTextFile);
+  layout->addWidget(helpButton("Button_HelpReadTextFile", static_cast<int>(HelpTopic::ReadTextFile)));
+  layout->addStretch();
+  return group;
+}
+
+bool SettingsTab::eventFilter(QObject* watched, QEvent* event) {
+  // Clicking or tabbing into the limit means the organiser sets it from now on.
+  if (watched == Edit_FordelingsKey) {
+    const bool mouse = event->type() == QEvent::MouseButtonPress;
+    const bool keyboardFocus = event->type() == QEvent::FocusIn &&
+                               (static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason ||
+                                static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason ||
+                                static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason);
+    if (mouse || keyboardFocus) app_.Edit_FordelingsKeyClick();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SettingsTab::refresh() {
+  const Settings& s = app_.settings;
+  {
+    const QSignalBlocker block(typeButtons_);
+    if (auto* button = typeButtons_->button(s.RadioGroup_StaevneFormat)) button->setChecked(true);
+  }
+  RadioGroup_StaevneFormat->setEnabled(s.enabled.RadioGroup_StaevneFormat);
+  GroupBox_Hold_IndlKampe->setVisible(s.GroupBox_Hold_IndlKampe_Visible);
+  CheckBox_Hold_IndlKampe->setChecked(s.CheckBox_Hold_IndlKampe);
+  setTextKeepingCursor(Edit_StaevneNavn, toQ(s.Edit_StaevneNavn));
+  setTextKeepingCursor(Edit_Location, toQ(s.Edit_Location));
+  {
+    const QSignalBlocker block(presetButtons_);
+    if (auto* button = presetButtons_->button(s.RadioGroup_PuljePreload)) button->setChecked(true);
+  }
+  RadioGroup_PuljePreload->setEnabled(s.enabled.RadioGroup_PuljePreload);
+  const QString memo = linesToQ(s.Memo_PuljeDef);
+  if (Memo_PuljeDef->toPlainText() != memo) {
+    const QSignalBlocker block(Memo_PuljeDef);
+    Memo_PuljeDef->setPlainText(memo);
+  }
+  Memo_PuljeDef->setReadOnly(!s.enabled.Memo_PuljeDef);
+  Memo_PuljeDef->setEnabled(s.enabled.Memo_PuljeDef);
+  RadioButton_CountUp->setChecked(s.RadioButton_CountUp);
+  RadioButton_CountDown->setChecked(!s.RadioButton_CountUp);
+  CheckBox_BaneInfoLocked->setChecked(s.CheckBox_BaneInfoLocked);
+  setTextKeepingCursor(Edit_FordelingsKey, toQ(s.Edit_FordelingsKey));
+  CheckBox_Random->setChecked(s.CheckBox_Random);
+  CheckBox_Random->setEnabled(s.enabled.CheckBox_Random);
+  Button_ReadTextFile->setText(toQ(s.Button_ReadTextFile_Caption));
+  Button_ReadTextFile->setEnabled(s.enabled.Button_ReadTextFile);
+  CheckBox_Debug->setChecked(s.CheckBox_Debug);
+}
+
+}  // namespace turnova::ui

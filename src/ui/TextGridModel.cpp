@@ -1,0 +1,68 @@
+#include "ui/TextGridModel.h"
+
+#include "ui/QtText.h"
+
+namespace turnova::ui {
+
+TextGridModel::TextGridModel(TextGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
+  grid_.setObserver(this);
+}
+
+TextGridModel::~TextGridModel() {
+  grid_.setObserver(nullptr);
+}
+
+void TextGridModel::setBackground(std::function<QColor(int, int)> background) {
+  beginResetModel();
+  background_ = std::move(background);
+  endResetModel();
+}
+
+int TextGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : std::max(grid_.rowCount() - 1, 0);
+}
+
+int TextGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : grid_.shownColumns();
+}
+
+QVariant TextGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row() + 1;
+  const int col = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: return toQ(grid_.cell(row, col));
+    case Qt::BackgroundRole:
+      if (background_) {
+        const QColor colour = background_(row, col);
+        if (colour.isValid()) return colour;
+      }
+      return {};
+    default: return {};
+  }
+}
+
+QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Horizontal) return toQ(grid_.cell(0, section));
+  return section + 1;
+}
+
+void TextGridModel::cellChanged(int row, int col) {
+  if (row == 0) {
+    emit headerDataChanged(Qt::Horizontal, col, col);
+    return;
+  }
+  if (col >= grid_.shownColumns()) return;
+  const QModelIndex at = index(row - 1, col);
+  emit dataChanged(at, at);
+}
+
+void TextGridModel::gridReset() {
+  beginResetModel();
+  endResetModel();
+  emit layoutReset();
+}
+
+}  // namespace turnova::ui

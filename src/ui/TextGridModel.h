@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <functional>
+
+#include "core/TextGrid.h"
+
+namespace turnova::ui {
+
+// Presents a core TextGrid: grid row 0 is the header, grid rows 1.. are the
+// model's rows 0.., and only the grid's shown columns appear. The model never
+// changes the grid; it redraws when the grid reports a change.
+class TextGridModel : public QAbstractTableModel, public GridObserver {
+  Q_OBJECT
+
+ public:
+  explicit TextGridModel(TextGrid& grid, QObject* parent = nullptr);
+  ~TextGridModel() override;
+
+  // Background of a data cell (grid row and column); an invalid colour keeps the default.
+  void setBackground(std::function<QColor(int row, int col)> background);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+  TextGrid& grid() { return grid_; }
+
+  void cellChanged(int row, int col) override;
+  void gridReset() override;
+
+ signals:
+  // Row count, shown columns or widths changed: views re-apply the widths.
+  void layoutReset();
+
+ private:
+  TextGrid& grid_;
+  std::function<QColor(int, int)> background_;
+};
+
+}  // namespace turnova::ui

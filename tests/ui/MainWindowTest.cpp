@@ -1,0 +1,195 @@
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "ScriptedDesktop.h"
+#include "core/Application.h"
+#include "core/PuljeDef.h"
+#include "text/Cp1252.h"
+#include "ui/TForm_Main.h"
+
+using namespace turnova;
+
+namespace {
+QString u(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+std::string utf8(const std::string& cp1252) {
+  return text::cp1252ToUtf8(cp1252);
+}
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<test::ScriptedDesktop> desktop;
+  std::unique_ptr<Application> app;
+  std::unique_ptr<ui::TForm_Main> window;
+
+  template <typename W>
+  W* child(const char* name) {
+    W* widget = window->findChild<W*>(QString::fromLatin1(name));
+    if (widget == nullptr) qFatal("no widget named %s", name);
+    return widget;
+  }
+  void click(const char* name) { child<QAbstractButton>(name)->click(); }
+  QTabWidget* tabs() { return child<QTabWidget>("PageControl1"); }
+  QAbstractItemView* registrationGrid() { return child<QAbstractItemView>("StringGrid_Tilmelding"); }
+  QString gridText(int row, int col) {
+    auto* model = registrationGrid()->model();
+    return model->data(model->index(row, col)).toString();
+  }
+  void readExample(const char* name) {
+    desktop->chooseFile(std::filesystem::path(TURNOVA_EXAMPLES) / name);
+    click("Button_ReadTextFile");
+  }
+
+ private slots:
+  void init() {
+    desktop = std::make_unique<test::ScriptedDesktop>();
+    app = std::make_unique<Application>(*desktop);
+    window = std::make_unique<ui::TForm_Main>(*app, nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  void cleanup() {
+    window.reset();
+    app.reset();
+    for (const std::string& problem : desktop->problems()) QFAIL(problem.c_str());
+  }
+
+  void startsOnTheSettingsWithTheDefaults() {
+    QCOMPARE(window->windowTitle(), u("Turnova Ver. 240506"));
+    QCOMPARE(tabs()->count(), 2);
+    QCOMPARE(tabs()->tabText(0), u("Indstillinger"));
+    QCOMPARE(tabs()->tabText(1), u("Tilmeldingsliste"));
+    QCOMPARE(tabs()->currentIndex(), 0);
+    QVERIFY(child<QRadioButton>("RadioGroup_StaevneFormat_0")->isChecked());
+    QCOMPARE(child<QRadioButton>("RadioGroup_StaevneFormat_0")->text(), u("Normalt stævne (Par)"));
+    QVERIFY(child<QRadioButton>("RadioGroup_PuljePreload_0")->isChecked());
+    QCOMPARE(child<QPlainTextEdit>("Memo_PuljeDef")->toPlainText(),
+             u("M1=4\nM2=4\nA1=4\nA2=4\nB1=4\nB2=4\nC1=4\nC2=4\n"));
+    QCOMPARE(child<QLineEdit>("Edit_StaevneNavn")->text(), u("Stævne titel"));
+    QCOMPARE(child<QLineEdit>("Edit_Location")->text(), u("Stævnested og -dato"));
+    QCOMPARE(child<QLineEdit>("Edit_FordelingsKey")->text(), u("5"));
+    QVERIFY(child<QRadioButton>("RadioButton_CountUp")->isChecked());
+    QCOMPARE(child<QPushButton>("Button_ReadTextFile")->text(), u("Læs navne-text fil"));
+    QVERIFY(child<QGroupBox>("GroupBox_Hold_IndlKampe")->isHidden());
+  }
+
+  void choosingHoldSetsTheKeyLimitAndShowsIndledendeKampe() {
+    click("RadioGroup_StaevneFormat_3");
+    QCOMPARE(app->settings.type(), StaevneFormat::Hold);
+    QCOMPARE(child<QLineEdit>("Edit_FordelingsKey")->text(), u("2"));
+    QVERIFY(!child<QGroupBox>("GroupBox_Hold_IndlKampe")->isHidden());
+
+    // Once the organiser clicks into the field and types, the type leaves it alone.
+    auto* key = child<QLineEdit>("Edit_FordelingsKey");
+    QTest::mouseClick(key, Qt::LeftButton);
+    key->selectAll();
+    QTest::keyClicks(key, QStringLiteral("7"));
+    click("RadioGroup_StaevneFormat_0");
+    QCOMPARE(key->text(), u("7"));
+    QCOMPARE(app->settings.Edit_FordelingsKey, std::string("7"));
+  }
+
+  void editsReachTheSettings() {
+    auto* title = child<QLineEdit>("Edit_StaevneNavn");
+    title->clear();
+    QTest::keyClicks(title, u("Vejle Åbent"));
+    QCOMPARE(utf8(app->settings.Edit_StaevneNavn), std::string("Vejle Åbent"));
+
+    click("RadioGroup_PuljePreload_2");
+    QCOMPARE(app->settings.Memo_PuljeDef, presetText(2));
+    auto* memo = child<QPlainTextEdit>("Memo_PuljeDef");
+    memo->setPlainText(QStringLiteral("M1=5\nÆ1=4"));
+    QCOMPARE(utf8(app->settings.Memo_PuljeDef), std::string("M1=5\r\nÆ1=4"));
+
+    click("RadioButton_CountDown");
+    QVERIFY(!app->settings.RadioButton_CountUp);
+    click("CheckBox_Random");
+    QVERIFY(app->settings.CheckBox_Random);
+  }
+
+  void readingAFileFillsTheRegistrationList() {
+    readExample("par-utf8-bom.txt");
+    QCOMPARE(tabs()->currentIndex(), 1);
+    QCOMPARE(registrationGrid()->model()->rowCount(), 25);
+    QCOMPARE(registrationGrid()->model()->columnCount(), 5);
+    QCOMPARE(registrationGrid()->model()->headerData(1, Qt::Horizontal).toString(), u(" Spiller-A:"));
+    QCOMPARE(gridText(0, 1), u("Jens Hansen"));
+    QCOMPARE(gridText(1, 2), u("Per Ærø"));
+    QCOMPARE(gridText(8, 0), u("10"));  // the empty ninth line keeps the numbering
+    QVERIFY(!child<QPushButton>("Button_ReadTextFile")->isEnabled());
+    QVERIFY(!child<QGroupBox>("RadioGroup_StaevneFormat")->isEnabled());
+    QVERIFY(!child<QCheckBox>("CheckBox_Random")->isEnabled());
+    QCOMPARE(utf8(desktop->fileDialogs.at(0).title), std::string("Indlæs tekst fil (Tilmeldingsliste)"));
+  }
+
+  void debugFlagShowsAllRegistrationColumns() {
+    readExample("par-utf8-bom.txt");
+    tabs()->setCurrentIndex(0);
+    click("CheckBox_Debug");
+    QCOMPARE(registrationGrid()->model()->columnCount(), 10);
+    QCOMPARE(registrationGrid()->model()->headerData(9, Qt::Horizontal).toString(), u("Used"));
+  }
+
+  void movingAnEntryTurnsTheReadButtonIntoGendanPuljer() {
+    readExample("par-utf8-bom.txt");
+    auto* grid = registrationGrid();
+    const QRect cell = grid->visualRect(grid->model()->index(9, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QVERIFY(!child<QPushButton>("Button_RykRaekkeOp")->isEnabled());
+    click("Button_EditRaekke");
+    QCOMPARE(child<QLineEdit>("Edit_Edit_Raekke")->text(), u("Klub: Hedensted; ændres til ?"));
+    click("Button_RykRaekkeOp");
+    QCOMPARE(gridText(9, 4), u("M1   Pil op +"));
+    QCOMPARE(child<QLineEdit>("Edit_Edit_Raekke")->text(), u("Klub: Hedensted; oprykket til M1   Pil op"));
+    QVERIFY(!child<QPushButton>("Button_RykRaekkeOp")->isEnabled());
+    QCOMPARE(child<QPushButton>("Button_ReadTextFile")->text(), u("Gendan puljer"));
+    QVERIFY(child<QPushButton>("Button_ReadTextFile")->isEnabled());
+  }
+
+  void editWithoutAMarkedLineSaysSo() {
+    tabs()->setCurrentIndex(1);
+    click("Button_EditRaekke");
+    QCOMPARE(desktop->messages.size(), size_t(1));
+    QCOMPARE(desktop->messages[0].text, std::string("Marker først den linje, som der ønskes ændret i"));
+  }
+
+  void helpButtonsShowTheirTopic() {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Button_HelpIndstiling", "Herfra starter planlægning af et stævne."},
+        {"Button_HelpBane", "Her styres, om baner skal tælles opad eller nedad."},
+        {"Button_HelpPulje", "Her besluttes den tilsigtede puljestørrelse; individuelt for hver \"Række\"."},
+        {"Button_FordelingsKey",
+         "Her bestemmes, om de udprintede skemaer skal indeholde en \"Fordelingsnøgle\"."},
+        {"Button_HelpStaevneType", "Her vælges hvilken \"Stævne type\", der er tale om."},
+        {"Button_QuickIntro", "Hurtig introduktion:"},
+        {"Button_Random_Help", "Bland spillere:"},
+    };
+    for (const auto& [name, firstLine] : buttons) {
+      click(name);
+      QCOMPARE(desktop->informations.back().caption, std::string("Hjælpetekst"));
+      const std::string& text = desktop->informations.back().text;
+      QCOMPARE(text.substr(0, text.find('\r')), std::string(firstLine));
+    }
+    tabs()->setCurrentIndex(1);
+    click("Button_Help_TilmeldingEdit");
+    const std::string& text = desktop->informations.back().text;
+    QCOMPARE(text.substr(0, text.find('\r')), std::string("Redigér tilmeldingsliste:"));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,41 @@
+// Writes a picture of every tab of the main window, filled from an example
+// file, so a change of layout can be looked at: scripts/screenshots.sh runs it
+// under Xvfb at 1366x768.
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include "ScriptedDesktop.h"
+#include "core/Application.h"
+#include "ui/TForm_Main.h"
+
+int main(int argc, char* argv[]) {
+  QApplication qapp(argc, argv);
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+  QDir().mkpath(folder);
+
+  turnova::test::ScriptedDesktop desktop;
+  turnova::Application app(desktop);
+  turnova::ui::TForm_Main window(app, nullptr);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+
+  auto shoot = [&](const QString& name) {
+    QTest::qWait(200);
+    window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+  };
+  shoot(QStringLiteral("1-indstillinger"));
+
+  desktop.chooseFile(std::filesystem::path(TURNOVA_EXAMPLES) / "par-utf8-bom.txt");
+  window.Button_ReadTextFileClick();
+  shoot(QStringLiteral("2-tilmeldingsliste"));
+
+  auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+  for (int i = 2; i < tabs->count(); ++i) {
+    tabs->setCurrentIndex(i);
+    shoot(QStringLiteral("%1-%2").arg(i + 1).arg(tabs->tabText(i).toLower()));
+  }
+  return 0;
+}
