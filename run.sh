@@ -12,7 +12,11 @@ if [[ -f build/CMakeCache.txt ]]; then
 else
   cmake -S . -B build -DTURNOVA_TESTS=OFF >/dev/null
 fi
-cmake --build build -j"$(nproc 2>/dev/null || echo 2)"
+echo "Bygger Turnova ..."
+if ! cmake --build build -j"$(nproc 2>/dev/null || echo 2)" >build/build.log 2>&1; then
+  cat build/build.log
+  exit 1
+fi
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "Ingen skærm fundet; viser i stedet en demo uden vindue med turnova-cli på eksempelfilerne."

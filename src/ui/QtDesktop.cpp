@@ -129,9 +129,14 @@ std::uint32_t QtDesktop::randomSeed() {
 }
 
 void QtDesktop::singleShot(int milliseconds, std::function<void()> callback) {
-  QTimer::singleShot(milliseconds, parent_.data(), [callback = std::move(callback)] {
+  auto fire = [callback = std::move(callback)] {
     if (callback) callback();
-  });
+  };
+  if (parent_.isNull()) {
+    QTimer::singleShot(milliseconds, std::move(fire));
+  } else {
+    QTimer::singleShot(milliseconds, parent_.data(), std::move(fire));
+  }
 }
 
 }  // namespace turnova::ui

@@ -3,6 +3,18 @@
 #include "ui/QtText.h"
 
 namespace turnova::ui {
+namespace {
+
+// A cell shows at most this many characters, so a runaway line in a names
+// file cannot make every repaint crawl.
+constexpr std::size_t kShownCellLength = 500;
+
+QString cellText(const std::string& cell) {
+  if (cell.size() <= kShownCellLength) return toQ(cell);
+  return toQ(cell.substr(0, kShownCellLength)) + QChar(0x2026);
+}
+
+}  // namespace
 
 TextGridModel::TextGridModel(TextGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
   grid_.setObserver(this);
@@ -32,7 +44,7 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
   const int col = index.column();
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole: return toQ(grid_.cell(row, col));
+    case Qt::ToolTipRole: return cellText(grid_.cell(row, col));
     case Qt::BackgroundRole:
       if (background_) {
         const QColor colour = background_(row, col);

@@ -1,12 +1,14 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -134,6 +136,20 @@ class MainWindowTest : public QObject {
     QVERIFY(!child<QGroupBox>("RadioGroup_StaevneFormat")->isEnabled());
     QVERIFY(!child<QCheckBox>("CheckBox_Random")->isEnabled());
     QCOMPARE(utf8(desktop->fileDialogs.at(0).title), std::string("Indlæs tekst fil (Tilmeldingsliste)"));
+  }
+
+  void aRunawayLineIsShownShortened() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lang.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(10 * 1024 * 1024, 'x') + ",Bo,Vejle,M1\r\n");
+    file.close();
+    desktop->chooseFile(path.toStdString());
+    click("Button_ReadTextFile");
+    QCOMPARE(app->tilmelding.StringGrid_Tilmelding.cell(1, 1).size(), size_t(10 * 1024 * 1024));
+    QCOMPARE(gridText(0, 1).size(), 501);
+    QCOMPARE(gridText(0, 2), u("Bo"));
   }
 
   void debugFlagShowsAllRegistrationColumns() {
