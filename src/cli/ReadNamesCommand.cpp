@@ -2,40 +2,14 @@
 
 #include <ostream>
 
+#include "cli/GridOutput.h"
 #include "core/Application.h"
 #include "platform/ConsoleDesktop.h"
-#include "text/Cp1252.h"
 #include "text/TextUtil.h"
 
 namespace turnova::cli {
 
 const char* const kReadNamesUsage = "turnova-cli read-names FILE --type N [--sizes \"M1=4;M2=4\"]";
-
-namespace {
-
-void printGrid(const TextGrid& grid, int rows, std::ostream& out) {
-  for (int row = 0; row <= rows; ++row) {
-    std::string line;
-    for (int col = 0; col < grid.colCount(); ++col) {
-      if (col > 0) line += '\t';
-      line += grid.cell(row, col);
-    }
-    out << text::cp1252ToUtf8(line) << '\n';
-  }
-}
-
-std::string sizesToMemo(const std::string& sizes) {
-  std::string memo;
-  std::size_t start = 0;
-  while (start <= sizes.size()) {
-    const std::size_t end = std::min(sizes.find(';', start), sizes.size());
-    memo += text::utf8ToCp1252(sizes.substr(start, end - start)) + "\r\n";
-    start = end + 1;
-  }
-  return memo;
-}
-
-}  // namespace
 
 int runReadNames(const Arguments& args, std::ostream& out, std::ostream& err) {
   const auto typeText = args.option("type");
@@ -58,7 +32,7 @@ int runReadNames(const Arguments& args, std::ostream& out, std::ostream& err) {
   app.RadioGroup_StaevneFormatClick(type);
   if (const auto sizes = args.option("sizes")) app.settings.Memo_PuljeDef = sizesToMemo(*sizes);
 
-  if (!app.process.readNamesFileFrom(args.positional.front())) return kExitFailed;
+  if (!app.process.readNamesIntoList(args.positional.front())) return kExitFailed;
   printGrid(app.tilmelding.StringGrid_Tilmelding, app.tilmelding.numberOfLines(), out);
   return kExitOk;
 }

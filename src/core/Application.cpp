@@ -1,7 +1,9 @@
 #include "core/Application.h"
 
+#include "core/CourtNumbering.h"
 #include "core/HelpTexts.h"
 #include "core/PuljeDef.h"
+#include "core/SameClubCheck.h"
 #include "platform/Desktop.h"
 #include "text/Literal.h"
 
@@ -9,13 +11,16 @@ namespace turnova {
 using namespace literals;
 
 Application::Application(Desktop& desktopRef)
-    : desktop(desktopRef), process(settings, tilmelding, desktopRef) {}
+    : desktop(desktopRef),
+      deltager(settings, desktopRef),
+      process(settings, tilmelding, deltager, desktopRef) {}
 
 void Application::FormActivate() {
   if (activated_) return;
   activated_ = true;
   settings.RadioGroup_StaevneFormat = static_cast<int>(StaevneFormat::Par);
   settings.activeTab = Tab::Indstillinger;
+  deltager.setupHeader(true);
   tilmelding.setupHeader(settings.type());
   tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
   RadioGroup_PuljePreloadClick(0);
@@ -29,6 +34,7 @@ void Application::RadioGroup_StaevneFormatClick(int index) {
   if (!settings.fordelingsKeyClicked) settings.Edit_FordelingsKey = typeInfo(type).distributionKeyDefault;
   tilmelding.setupHeader(type);
   tilmelding.showColumns(type, settings.CheckBox_Debug);
+  deltager.setupHeader(true);
 }
 
 void Application::RadioGroup_PuljePreloadClick(int index) {
@@ -48,6 +54,22 @@ void Application::Edit_FordelingsKeyChange(const std::string& text) {
 void Application::CheckBox_DebugClick(bool on) {
   settings.CheckBox_Debug = on;
   tilmelding.showColumns(settings.type(), on);
+  deltager.setupHeader(false);
+}
+
+void Application::RadioButton_CountUpMouseUp() {
+  settings.RadioButton_CountUp = true;
+  courtSettingsChanged(deltager);
+}
+
+void Application::RadioButton_CountDownMouseUp() {
+  settings.RadioButton_CountUp = false;
+  courtSettingsChanged(deltager);
+}
+
+void Application::CheckBox_BaneInfoLockedClick(bool on) {
+  settings.CheckBox_BaneInfoLocked = on;
+  courtSettingsChanged(deltager);
 }
 
 void Application::showHelp(int topic) {
@@ -68,6 +90,10 @@ void Application::Button_RykRaekkeOpClick() {
 
 void Application::Button_RykRaekkeNedClick() {
   if (settings.enabled.Button_RykRaekkeNed) tilmelding.moveMarkedLine(false, settings);
+}
+
+void Application::Button_Check_DoubleKlub_MatchClick() {
+  checkSameClub(deltager, desktop, false);
 }
 
 }  // namespace turnova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/C_Deltager.h"
 #include "core/C_Process.h"
 #include "core/C_Tilmelding.h"
 #include "core/Settings.h"
@@ -19,6 +20,7 @@ class Application {
   Desktop& desktop;
   Settings settings;
   C_Tilmelding tilmelding;
+  C_Deltager deltager;  // owns StringGrid_Deltager
   C_Process process;
 
   // First activation of the main window: default type, the registration
@@ -31,6 +33,9 @@ class Application {
   void Edit_FordelingsKeyClick();
   void Edit_FordelingsKeyChange(const std::string& text);
   void CheckBox_DebugClick(bool on);
+  void RadioButton_CountUpMouseUp();
+  void RadioButton_CountDownMouseUp();
+  void CheckBox_BaneInfoLockedClick(bool on);
 
   // Every "Hjælp" button: the topic in the information window.
   void showHelp(int topic);
@@ -40,6 +45,9 @@ class Application {
   void Button_EditRaekkeClick();
   void Button_RykRaekkeOpClick();
   void Button_RykRaekkeNedClick();
+
+  // Advanced tab.
+  void Button_Check_DoubleKlub_MatchClick();
 
  private:
   bool activated_ = false;

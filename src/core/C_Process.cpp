@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "core/C_Deltager.h"
 #include "core/C_Tilmelding.h"
 #include "core/NamesFile.h"
+#include "core/PoolBuilding.h"
 #include "core/RegistrationChecks.h"
 #include "core/Settings.h"
 #include "platform/Desktop.h"
@@ -28,13 +30,29 @@ std::string pathText(const std::filesystem::path& path) {
 
 }  // namespace
 
-C_Process::C_Process(Settings& settings, C_Tilmelding& tilmelding, Desktop& desktop)
-    : settings_(settings), tilmelding_(tilmelding), desktop_(desktop) {}
+C_Process::C_Process(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, Desktop& desktop)
+    : settings_(settings), tilmelding_(tilmelding), deltager_(deltager), desktop_(desktop) {}
 
 bool C_Process::Button_ReadTextFileClick() {
-  // Pool building arrives with the participant table; until then a changed
-  // list is simply read again from the file by the organiser.
-  return readNamesFile();
+  if (!tilmelding_.changed()) return readNamesFile();
+  // "Gendan puljer"
+  if (!confirmRebuild()) return false;
+  return buildPools();
+}
+
+bool C_Process::confirmRebuild() {
+  for (int row = 1; row < deltager_.rowCount(); ++row) {
+    if (!deltager_.isPoolStart(row)) continue;
+    if (deltager_.matchNumbersExist || deltager_.poolHasResults(row)) return deltager_.confirmPoolChange(row);
+  }
+  return true;
+}
+
+bool C_Process::buildPools(const std::optional<std::string>& readReport) {
+  poolsBuilt_ =
+      turnova::buildPools(settings_, tilmelding_, deltager_, desktop_, readReport) == PoolBuildResult::Built;
+  if (poolsBuilt_) deltager_.fillWidthDefaults();
+  return poolsBuilt_;
 }
 
 void C_Process::showTypeColumns() {
@@ -63,6 +81,14 @@ bool C_Process::readNamesFile() {
 }
 
 bool C_Process::readNamesFileFrom(const std::filesystem::path& path) {
+  poolsBuilt_ = false;
+  if (!readNamesIntoList(path)) return false;
+  // An empty field is reported, but the entries are read: pools follow.
+  buildPools(emptyFieldReport(tilmelding_, settings_.type()));
+  return true;
+}
+
+bool C_Process::readNamesIntoList(const std::filesystem::path& path) {
   const StaevneFormat type = settings_.type();
   const auto refuse = [&](const std::string& text) {
     desktop_.messageBox(text, "Indlæsning ikke mulig"_cp, Buttons::Ok);

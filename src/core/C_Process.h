@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace turnova {
 
+class C_Deltager;
 class C_Tilmelding;
 class Desktop;
 struct Settings;
@@ -12,7 +15,7 @@ struct Settings;
 // and, from there, the steps of the organiser's day.
 class C_Process {
  public:
-  C_Process(Settings& settings, C_Tilmelding& tilmelding, Desktop& desktop);
+  C_Process(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, Desktop& desktop);
 
   // Button_ReadTextFile: reads the names file, or rebuilds the pools when the
   // button says "Gendan puljer".
@@ -22,15 +25,29 @@ class C_Process {
   bool readNamesFile();
 
   // Reads the given names file: the same checks and messages as above,
-  // without the file dialog.
+  // without the file dialog, and builds the pools from it.
   bool readNamesFileFrom(const std::filesystem::path& path);
+
+  // Reads the names file into the registration list and stops there.
+  bool readNamesIntoList(const std::filesystem::path& path);
+
+  // Builds the pools from the registration list and fills the schedule
+  // widths. Returns whether the participant table holds the new pools.
+  // `readReport` is a report the read has just shown.
+  bool buildPools(const std::optional<std::string>& readReport = std::nullopt);
+  // Whether the last building, after a read or a rebuild, gave pools.
+  bool poolsBuilt() const { return poolsBuilt_; }
 
  private:
   void showTypeColumns();
+  // Before "Gendan puljer" throws away pools with results or match numbers.
+  bool confirmRebuild();
 
   Settings& settings_;
   C_Tilmelding& tilmelding_;
+  C_Deltager& deltager_;
   Desktop& desktop_;
+  bool poolsBuilt_ = false;
 };
 
 }  // namespace turnova

@@ -63,6 +63,17 @@ struct Settings {
   // Set once the organiser has clicked into Edit_FordelingsKey; from then on
   // choosing a type leaves the typed limit alone.
   bool fordelingsKeyClicked = false;
+
+  // The tournament counters as the Print tab shows them.
+  std::string Edit_AntalDeltagere;
+  std::string Edit_Puljer;
+  std::string Edit_Baner;
+  std::string Edit_Kampe;
+  std::string Edit_Klubber;
+  std::string Edit_Mangler;
+
+  // Pool building adds one when the pool overview window should open.
+  int poolOverviewRequests = 0;
 };
 
 }  // namespace turnova

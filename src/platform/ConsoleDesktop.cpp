@@ -72,6 +72,7 @@ LocalTime ConsoleDesktop::now() {
 }
 
 std::uint32_t ConsoleDesktop::randomSeed() {
+  if (fixedSeed_) return *fixedSeed_;
   return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 

@@ -19,6 +19,8 @@ class ConsoleDesktop : public Desktop {
 
   // Paths the open-file dialog hands out, one per call.
   void queueOpenFile(std::filesystem::path path);
+  // A fixed seed in place of the clock, so a shuffled run can be repeated.
+  void setSeed(std::uint32_t seed) { fixedSeed_ = seed; }
 
   Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons) override;
   void showInformation(const std::string& caption, const std::string& text) override;
@@ -37,6 +39,7 @@ class ConsoleDesktop : public Desktop {
   std::ostream& err_;
   Policy policy_;
   std::vector<std::filesystem::path> openFiles_;
+  std::optional<std::uint32_t> fixedSeed_;
 };
 
 // The local clock, for the desktops that use the real one.

@@ -1,34 +1,106 @@
 #include "ui/GridView.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "ui/TextGridModel.h"
 
 namespace turnova::ui {
+namespace {
+
+const QString kStyle = QStringLiteral(
+    "QTableView { gridline-color: #c8c8c8; selection-background-color: rgb(0,0,192); "
+    "selection-color: white; }");
+
+void styleTable(QTableView* view) {
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setWordWrap(false);
+  view->verticalHeader()->setVisible(false);
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+  view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  view->horizontalHeader()->setHighlightSections(false);
+  view->setStyleSheet(kStyle);
+}
+
+}  // namespace
 
 GridView::GridView(TextGridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
   setModel(model);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setSelectionBehavior(QAbstractItemView::SelectItems);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setAlternatingRowColors(false);
-  setWordWrap(false);
-  verticalHeader()->setVisible(false);
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  horizontalHeader()->setHighlightSections(false);
+  styleTable(this);
   horizontalHeader()->setStretchLastSection(true);
-  setStyleSheet(
-      QStringLiteral("QTableView { gridline-color: #c8c8c8; selection-background-color: rgb(0,0,192); "
-                     "selection-color: white; }"));
+  setupFrozenView();
   connect(model, &TextGridModel::layoutReset, this, &GridView::applyWidths);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+    if (col < fixedCols_) {
+      frozen_->setColumnWidth(col, size);
+      updateFrozenGeometry();
+    }
+  });
   applyWidths();
 }
 
+void GridView::setupFrozenView() {
+  frozen_ = new QTableView(this);
+  frozen_->setModel(model());
+  frozen_->setSelectionModel(selectionModel());
+  styleTable(frozen_);
+  frozen_->setFocusPolicy(Qt::NoFocus);
+  frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setFrameShape(QFrame::NoFrame);
+  viewport()->stackUnder(frozen_);
+  connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+          &QAbstractSlider::setValue);
+  connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
+          &QAbstractSlider::setValue);
+  // A click on a fixed cell counts as a click on the grid.
+  connect(frozen_, &QAbstractItemView::pressed, this, &QAbstractItemView::pressed);
+  connect(frozen_, &QAbstractItemView::clicked, this, &QAbstractItemView::clicked);
+}
+
 void GridView::applyWidths() {
+  fixedCols_ = std::min(model_->grid().fixedCols(), model_->columnCount());
   for (int col = 0; col < model_->columnCount(); ++col) {
-    setColumnWidth(col, model_->grid().colWidth(col));
+    const int width = model_->grid().colWidth(col);
+    setColumnWidth(col, width);
+    frozen_->setColumnWidth(col, width);
+    frozen_->setColumnHidden(col, col >= fixedCols_);
   }
+  frozen_->setVisible(fixedCols_ > 0);
+  updateFrozenGeometry();
+}
+
+int GridView::frozenWidth() const {
+  int width = 0;
+  for (int col = 0; col < fixedCols_; ++col) width += columnWidth(col);
+  return width;
+}
+
+void GridView::updateFrozenGeometry() {
+  frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth(),
+                       viewport()->height() + horizontalHeader()->height());
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  updateFrozenGeometry();
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex current = QTableView::moveCursor(action, modifiers);
+  // Keep the cell the cursor moves to out from under the fixed columns.
+  if (action == MoveLeft && current.column() >= fixedCols_ &&
+      visualRect(current).topLeft().x() < frozenWidth()) {
+    const int newValue = horizontalScrollBar()->value() + visualRect(current).topLeft().x() - frozenWidth();
+    horizontalScrollBar()->setValue(newValue);
+  }
+  return current;
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (index.column() >= fixedCols_) QTableView::scrollTo(index, hint);
 }
 
 }  // namespace turnova::ui

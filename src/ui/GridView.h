@@ -7,7 +7,8 @@ namespace turnova::ui {
 class TextGridModel;
 
 // A table view of a core grid: column widths come from the grid, rows are
-// compact, one row is selected at a time.
+// compact, and the grid's fixed columns stay in place while the others
+// scroll sideways. Fixed cells are drawn in the button face colour.
 class GridView : public QTableView {
   Q_OBJECT
 
@@ -16,8 +17,19 @@ class GridView : public QTableView {
 
   void applyWidths();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
  private:
+  void setupFrozenView();
+  void updateFrozenGeometry();
+  int frozenWidth() const;
+
   TextGridModel* model_;
+  QTableView* frozen_ = nullptr;
+  int fixedCols_ = 0;
 };
 
 }  // namespace turnova::ui

@@ -186,15 +186,15 @@ QWidget* SettingsTab::buildCourtGroup() {
   courtLayout->addWidget(helpButton("Button_HelpBane", static_cast<int>(HelpTopic::Bane)), 0, 1,
                          Qt::AlignRight | Qt::AlignTop);
   connect(RadioButton_CountUp, &QRadioButton::clicked, this, [this] {
-    app_.settings.RadioButton_CountUp = true;
+    app_.RadioButton_CountUpMouseUp();
     emit changed();
   });
   connect(RadioButton_CountDown, &QRadioButton::clicked, this, [this] {
-    app_.settings.RadioButton_CountUp = false;
+    app_.RadioButton_CountDownMouseUp();
     emit changed();
   });
   connect(CheckBox_BaneInfoLocked, &QCheckBox::clicked, this, [this](bool on) {
-    app_.settings.CheckBox_BaneInfoLocked = on;
+    app_.CheckBox_BaneInfoLockedClick(on);
     emit changed();
   });
   layout->addWidget(courts);

@@ -6,6 +6,10 @@
 #include <QTabWidget>
 
 #include "core/Application.h"
+#include "ui/AdvancedTab.h"
+#include "ui/DeltagerTab.h"
+#include "ui/FormPuljeOverview.h"
+#include "ui/PrintTab.h"
 #include "ui/QtDesktop.h"
 #include "ui/RegistrationTab.h"
 #include "ui/SettingsTab.h"
@@ -31,18 +35,43 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   settingsTab_ = new SettingsTab(app_, PageControl1);
   registrationTab_ = new RegistrationTab(app_, PageControl1);
-  PageControl1->addTab(settingsTab_, u("Indstillinger"));
-  PageControl1->addTab(registrationTab_, u("Tilmeldingsliste"));
+  deltagerTab_ = new DeltagerTab(app_, PageControl1);
+  printTab_ = new PrintTab(app_, PageControl1);
+  advancedTab_ = new AdvancedTab(app_, PageControl1);
+  addTab(Tab::Indstillinger, settingsTab_, u("Indstillinger"));
+  addTab(Tab::Tilmeldingsliste, registrationTab_, u("Tilmeldingsliste"));
+  addTab(Tab::Deltagerliste, deltagerTab_, u("Deltagerliste"));
+  addTab(Tab::Print, printTab_, u("Print"));
+  addTab(Tab::Avanceret, advancedTab_, u("Avanceret"));
   setCentralWidget(PageControl1);
+  Form_PuljeOverview = new FormPuljeOverview(app_, this);
 
   connect(settingsTab_, &SettingsTab::changed, this, &TForm_Main::refresh);
   connect(settingsTab_, &SettingsTab::readTextFileRequested, this, &TForm_Main::Button_ReadTextFileClick);
   connect(registrationTab_, &RegistrationTab::changed, this, &TForm_Main::refresh);
-  connect(PageControl1, &QTabWidget::currentChanged, this,
-          [this](int index) { app_.settings.activeTab = static_cast<Tab>(index); });
+  connect(deltagerTab_, &DeltagerTab::changed, this, &TForm_Main::refresh);
+  connect(advancedTab_, &AdvancedTab::changed, this, &TForm_Main::refresh);
+  connect(printTab_, &PrintTab::showPoolOverviewRequested, Form_PuljeOverview,
+          &FormPuljeOverview::showOverview);
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    for (const auto& [tab, page] : pages_) {
+      if (PageControl1->widget(index) == page) shownTab_ = app_.settings.activeTab = tab;
+    }
+  });
 
   buildMenu();
   resize(1280, 700);
+}
+
+void TForm_Main::addTab(Tab tab, QWidget* page, const QString& caption) {
+  pages_[tab] = page;
+  PageControl1->addTab(page, caption);
+}
+
+void TForm_Main::showTab(Tab tab) {
+  const auto page = pages_.find(tab);
+  if (page != pages_.end()) PageControl1->setCurrentWidget(page->second);
+  shownTab_ = tab;
 }
 
 void TForm_Main::buildMenu() {
@@ -72,8 +101,15 @@ void TForm_Main::Button_ReadTextFileClick() {
 void TForm_Main::refresh() {
   settingsTab_->refresh();
   registrationTab_->refresh();
-  const int tab = static_cast<int>(app_.settings.activeTab);
-  if (tab < PageControl1->count() && PageControl1->currentIndex() != tab) PageControl1->setCurrentIndex(tab);
+  deltagerTab_->refresh();
+  printTab_->refresh();
+  if (app_.settings.activeTab != shownTab_) showTab(app_.settings.activeTab);
+  if (app_.settings.poolOverviewRequests != poolOverviewRequestsSeen_) {
+    poolOverviewRequestsSeen_ = app_.settings.poolOverviewRequests;
+    Form_PuljeOverview->showOverview();
+  } else {
+    Form_PuljeOverview->refreshIfOpen();
+  }
 }
 
 }  // namespace turnova::ui

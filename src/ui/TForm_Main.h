@@ -4,12 +4,20 @@
 
 class QTabWidget;
 
+#include <map>
+
+#include "core/Settings.h"
+
 namespace turnova {
 class Application;
 }
 
 namespace turnova::ui {
 
+class AdvancedTab;
+class DeltagerTab;
+class FormPuljeOverview;
+class PrintTab;
 class QtDesktop;
 class RegistrationTab;
 class SettingsTab;
@@ -23,6 +31,7 @@ class TForm_Main : public QMainWindow {
   TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent = nullptr);
 
   static QString caption();
+  FormPuljeOverview* poolOverview() const { return Form_PuljeOverview; }
 
  public slots:
   // Shows the core's state in every tab.
@@ -34,11 +43,20 @@ class TForm_Main : public QMainWindow {
 
  private:
   void buildMenu();
+  void addTab(Tab tab, QWidget* page, const QString& caption);
+  void showTab(Tab tab);
 
   Application& app_;
   QTabWidget* PageControl1;
+  std::map<Tab, QWidget*> pages_;
+  Tab shownTab_ = Tab::Indstillinger;
   SettingsTab* settingsTab_;
   RegistrationTab* registrationTab_;
+  DeltagerTab* deltagerTab_;
+  PrintTab* printTab_;
+  AdvancedTab* advancedTab_;
+  FormPuljeOverview* Form_PuljeOverview;
+  int poolOverviewRequestsSeen_ = 0;
 };
 
 }  // namespace turnova::ui

@@ -1,5 +1,7 @@
 #include "ui/TextGridModel.h"
 
+#include <QPalette>
+
 #include "ui/QtText.h"
 
 namespace turnova::ui {
@@ -46,6 +48,7 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: return cellText(grid_.cell(row, col));
     case Qt::BackgroundRole:
+      if (col < grid_.fixedCols()) return QPalette().color(QPalette::Button);
       if (background_) {
         const QColor colour = background_(row, col);
         if (colour.isValid()) return colour;

@@ -41,14 +41,15 @@ TEST_F(NamesFileRead, ReadsEveryTypeIntoTheRegistrationList) {
     std::string line;
     Row expected;
   };
+  // "Used" ends at 0: the pools built after the read placed the entry.
   const Case cases[] = {
       {0,
        "Jens Hansen, Bo Nielsen, Vejle, M1",
-       {"1", "Jens Hansen", "Bo Nielsen", "Vejle", "M1", "", "", "", "M1", "1"}},
-      {1, "Jens Hansen, Vejle, A2", {"1", "Jens Hansen", "Vejle", "A2", "", "", "", "", "A2", "1"}},
-      {2, "A, Vejle, B, Give, M1", {"1", "A", "Vejle", "B", "Give", "M1", "", "", "M1", "1"}},
-      {3, "A, B, C, D, Kolding, C2", {"1", "A", "B", "C", "D", "Kolding", "C2", "", "C2", "1"}},
-      {4, "Åse Brønd, Give, B1", {"1", "Åse Brønd", "Give", "B1", "", "", "", "", "B1", "1"}},
+       {"1", "Jens Hansen", "Bo Nielsen", "Vejle", "M1", "", "", "", "M1", "0"}},
+      {1, "Jens Hansen, Vejle, A2", {"1", "Jens Hansen", "Vejle", "A2", "", "", "", "", "A2", "0"}},
+      {2, "A, Vejle, B, Give, M1", {"1", "A", "Vejle", "B", "Give", "M1", "", "", "M1", "0"}},
+      {3, "A, B, C, D, Kolding, C2", {"1", "A", "B", "C", "D", "Kolding", "C2", "", "C2", "0"}},
+      {4, "Åse Brønd, Give, B1", {"1", "Åse Brønd", "Give", "B1", "", "", "", "", "B1", "0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -73,7 +74,7 @@ TEST_F(NamesFileRead, KeepsFileLineNumbersAndTheClassComment) {
 
 TEST_F(NamesFileRead, CleansEveryField) {
   ASSERT_TRUE(read("  <b>Jens</b> ,\tBo\t,\xA0Vejle\xA0, M1 \r\n"));
-  EXPECT_EQ(row(1), (Row{"1", "bJens/b", "Bo", "Vejle", "M1", "", "", "", "M1", "1"}));
+  EXPECT_EQ(row(1), (Row{"1", "bJens/b", "Bo", "Vejle", "M1", "", "", "", "M1", "0"}));
 }
 
 TEST_F(NamesFileRead, Utf8FileWithByteOrderMarkArrivesInWindows1252) {
@@ -138,7 +139,7 @@ TEST_F(NamesFileRead, SuccessLocksTypeRandomAndTheReadButton) {
   EXPECT_FALSE(app.settings.enabled.RadioGroup_StaevneFormat);
   EXPECT_FALSE(app.settings.enabled.CheckBox_Random);
   EXPECT_FALSE(app.settings.enabled.Button_ReadTextFile);
-  EXPECT_EQ(app.settings.activeTab, Tab::Tilmeldingsliste);
+  EXPECT_EQ(app.settings.activeTab, Tab::Deltagerliste);  // the pools follow the read
   EXPECT_EQ(app.tilmelding.StringGrid_Tilmelding.shownColumns(), 5);
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_TRUE(desktop.informations.empty());

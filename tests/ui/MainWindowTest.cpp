@@ -16,6 +16,7 @@
 #include "core/Application.h"
 #include "core/PuljeDef.h"
 #include "text/Cp1252.h"
+#include "ui/FormPuljeOverview.h"
 #include "ui/TForm_Main.h"
 
 using namespace turnova;
@@ -72,9 +73,10 @@ class MainWindowTest : public QObject {
 
   void startsOnTheSettingsWithTheDefaults() {
     QCOMPARE(window->windowTitle(), u("Turnova Ver. 240506"));
-    QCOMPARE(tabs()->count(), 2);
-    QCOMPARE(tabs()->tabText(0), u("Indstillinger"));
-    QCOMPARE(tabs()->tabText(1), u("Tilmeldingsliste"));
+    const QStringList captions{u("Indstillinger"), u("Tilmeldingsliste"), u("Deltagerliste"), u("Print"),
+                               u("Avanceret")};
+    QCOMPARE(tabs()->count(), captions.size());
+    for (int i = 0; i < captions.size(); ++i) QCOMPARE(tabs()->tabText(i), captions[i]);
     QCOMPARE(tabs()->currentIndex(), 0);
     QVERIFY(child<QRadioButton>("RadioGroup_StaevneFormat_0")->isChecked());
     QCOMPARE(child<QRadioButton>("RadioGroup_StaevneFormat_0")->text(), u("Normalt stævne (Par)"));
@@ -125,7 +127,6 @@ class MainWindowTest : public QObject {
 
   void readingAFileFillsTheRegistrationList() {
     readExample("par-utf8-bom.txt");
-    QCOMPARE(tabs()->currentIndex(), 1);
     QCOMPARE(registrationGrid()->model()->rowCount(), 25);
     QCOMPARE(registrationGrid()->model()->columnCount(), 5);
     QCOMPARE(registrationGrid()->model()->headerData(1, Qt::Horizontal).toString(), u(" Spiller-A:"));
@@ -136,6 +137,37 @@ class MainWindowTest : public QObject {
     QVERIFY(!child<QGroupBox>("RadioGroup_StaevneFormat")->isEnabled());
     QVERIFY(!child<QCheckBox>("CheckBox_Random")->isEnabled());
     QCOMPARE(utf8(desktop->fileDialogs.at(0).title), std::string("Indlæs tekst fil (Tilmeldingsliste)"));
+  }
+
+  void readingAFileBuildsThePoolsAndShowsTheOverview() {
+    readExample("par-utf8-bom.txt");
+    QCOMPARE(tabs()->tabText(tabs()->currentIndex()), u("Deltagerliste"));
+    auto* grid = child<QAbstractItemView>("StringGrid_Deltager");
+    QCOMPARE(grid->model()->rowCount(), 25);
+    QCOMPARE(grid->model()->columnCount(), 8);
+    QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), u(" Spiller-A:"));
+    QCOMPARE(grid->model()->data(grid->model()->index(0, 6)).toString(), u("M1 Pulje 1"));
+    // Neighbouring pools are shaded apart; the fixed columns are not shaded.
+    const QColor first = grid->model()->data(grid->model()->index(0, 3), Qt::BackgroundRole).value<QColor>();
+    QCOMPARE(first, QColor(240, 255, 176));
+    const int secondPool = app->deltager.poolStartOfPoolNumber(1) - 1;
+    QCOMPARE(grid->model()->data(grid->model()->index(secondPool, 3), Qt::BackgroundRole).value<QColor>(),
+             QColor(255, 240, 176));
+    QVERIFY(grid->model()->data(grid->model()->index(0, 0), Qt::BackgroundRole).value<QColor>() != first);
+
+    auto* overview = window->poolOverview();
+    QVERIFY(overview->isVisible());
+    QCOMPARE(overview->windowTitle(), u("Pulje overblik"));
+    QVERIFY(overview->text().startsWith(u(" Der er dannet ")));
+
+    QCOMPARE(child<QLineEdit>("Edit_AntalDeltagere")->text(), u("50"));
+    QCOMPARE(child<QLineEdit>("Edit_Puljer")->text(), QString::number(app->deltager.counters.pools));
+  }
+
+  void sameClubCheckButtonReportsOnTheAdvancedTab() {
+    readExample("par-utf8-bom.txt");
+    click("Button_Check_DoubleKlub_Match");
+    QCOMPARE(desktop->messages.back().text, std::string("Ingen fejl fundet"));
   }
 
   void aRunawayLineIsShownShortened() {

@@ -1,0 +1,262 @@
+#include "core/C_Deltager.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/Settings.h"
+#include "platform/Desktop.h"
+#include "text/Literal.h"
+#include "text/TextUtil.h"
+
+namespace turnova {
+using namespace literals;
+using text::intToStr;
+
+namespace {
+
+constexpr int kFixedCols = 2;
+constexpr int kNoPoolId = 30000;
+constexpr int kSmallestWidth = 50;
+constexpr int kLargestWidth = 500;
+
+// Shade bits of "Co:" by code: class index odd adds 2, pool index odd adds 1.
+constexpr int kShadeBits[4] = {1, 2, 4, 8};
+
+}  // namespace
+
+C_Deltager::C_Deltager(Settings& settings, Desktop& desktop)
+    : StringGrid_Deltager(2, dcol::kCount), settings_(settings), desktop_(desktop) {
+  setupHeader(true);
+}
+
+StaevneFormat C_Deltager::type() const {
+  return settings_.type();
+}
+
+int C_Deltager::col(int logical) const {
+  if (logical < 0 || logical >= kLogicalCount + 1) {
+    desktop_.showMessage("Internal error 1010");
+    return 0;
+  }
+  const int column = logicalColumn(type(), logical);
+  return column < 0 ? dcol::kPuljePrint : column;
+}
+
+void C_Deltager::setCell(int row, int column, std::string text) {
+  StringGrid_Deltager.setCell(row, column, std::move(text));
+}
+
+int C_Deltager::number(int row, int column, int fallback) const {
+  return text::toIntDef(cell(row, column), fallback);
+}
+
+void C_Deltager::setupHeader(bool reset) {
+  TextGrid& grid = StringGrid_Deltager;
+  grid.beginUpdate();
+  if (reset) {
+    grid.setRowCount(2);
+    grid.setColCount(dcol::kCount);
+    grid.clearRow(1);
+  }
+  grid.setFixedRows(1);
+  grid.setFixedCols(kFixedCols);
+  for (int column = 0; column < grid.colCount(); ++column) {
+    ColumnHeader header = columnHeader(type(), column);
+    grid.setCell(0, column, std::move(header.text));
+    grid.setColWidth(column, header.width);
+  }
+  showColumns();
+  grid.endUpdate();
+}
+
+void C_Deltager::showColumns() {
+  StringGrid_Deltager.setShownColumns(settings_.CheckBox_Debug ? dcol::kCount
+                                                               : typeInfo(type()).participantColumns);
+}
+
+void C_Deltager::showAllColumns() {
+  StringGrid_Deltager.setShownColumns(dcol::kCount);
+}
+
+void C_Deltager::clear() {
+  StringGrid_Deltager.beginUpdate();
+  StringGrid_Deltager.setRowCount(2);
+  StringGrid_Deltager.setFixedRows(1);
+  StringGrid_Deltager.clearRow(1);
+  StringGrid_Deltager.endUpdate();
+}
+
+void C_Deltager::renumber() {
+  const int rows = rowCount();
+  if (rows < 2) return;
+  StringGrid_Deltager.beginUpdate();
+  std::string previousRk;
+  std::string previousPu;
+  int classIndex = 0;
+  int poolIndex = 0;
+  int place = 0;
+  for (int row = 1; row < rows; ++row) {
+    std::string rk = cell(row, dcol::kRk);
+    std::string pu = cell(row, dcol::kPu);
+    if (row > 1) {
+      if (rk != previousRk) {
+        ++classIndex, poolIndex = 0, place = 0;
+      } else if (pu != previousPu) {
+        ++poolIndex, place = 0;
+      } else {
+        ++place;
+      }
+    }
+    previousRk = std::move(rk);
+    previousPu = std::move(pu);
+    setCell(row, dcol::kRk, intToStr(classIndex));
+    setCell(row, dcol::kPu, intToStr(poolIndex));
+    setCell(row, dcol::kSp, intToStr(place));
+    setCell(row, Lc::Nr, " " + intToStr(place + 1));
+    setCell(row, dcol::kIdx, intToStr(row));
+    const int code = (classIndex % 2 == 1 ? 2 : 0) + (poolIndex % 2 == 1 ? 1 : 0);
+    setCell(row, dcol::kCo, intToStr((number(row, dcol::kCo) & ~0xFF) | kShadeBits[code]));
+  }
+  // Every run from one place 0 to the next is a pool.
+  int runStart = 1;
+  for (int row = 2; row <= rows; ++row) {
+    if (row < rows && number(row, dcol::kSp) != 0) continue;
+    for (int r = runStart; r < row; ++r) setCell(r, dcol::kSiz, intToStr(row - runStart));
+    runStart = row;
+  }
+  StringGrid_Deltager.endUpdate();
+}
+
+int C_Deltager::flags(int row) const {
+  return number(poolFirstRow(row), dcol::kMd);
+}
+
+bool C_Deltager::testFlags(int row, int bits) const {
+  return (flags(row) & bits) != 0;
+}
+
+bool C_Deltager::testPoolFlags(int poolNumber, int bits) const {
+  const int row = poolStartOfPoolNumber(poolNumber);
+  return row < rowCount() && testFlags(row, bits);
+}
+
+void C_Deltager::setFlags(int firstRow, int value) {
+  setCell(firstRow, dcol::kMd, intToStr(value));
+}
+
+void C_Deltager::clearFlags(int poolNumber, int bits) {
+  const int row = poolStartOfPoolNumber(poolNumber);
+  if (row < rowCount()) setFlags(row, flags(row) & ~bits);
+}
+
+void C_Deltager::markPoolChanged(int row) {
+  const int first = poolFirstRow(row);
+  unsavedChanges = true;
+  if (onPoolChanged) onPoolChanged(first);
+  setFlags(first, flags(first) | md::kChanged | md::kChanged2);
+}
+
+void C_Deltager::markAllPoolsChanged() {
+  StringGrid_Deltager.beginUpdate();
+  for (int row = 1; row < rowCount(); ++row) {
+    if (isPoolStart(row)) markPoolChanged(row);
+  }
+  StringGrid_Deltager.endUpdate();
+}
+
+void C_Deltager::setCourtTextOfEveryPool(const std::string& text) {
+  for (int row = 1; row < rowCount(); ++row) {
+    if (isPoolStart(row)) setCell(row, Lc::Bane, text);
+  }
+}
+
+void C_Deltager::setNoAutoCourts(int row, bool on) {
+  const int first = poolFirstRow(row);
+  const int value = flags(first);
+  setFlags(first, on ? value | md::kNoAutoCourts : value & ~md::kNoAutoCourts);
+}
+
+void C_Deltager::assignPoolIds() {
+  int largest = 0;
+  for (int row = 1; row < rowCount(); ++row) {
+    if (number(row, dcol::kSp) == 0) largest = std::max(largest, number(row, dcol::kPid));
+  }
+  for (int row = 1; row < rowCount(); ++row) {
+    if (number(row, dcol::kSp) == 0 && cell(row, dcol::kPid).empty()) {
+      setCell(row, dcol::kPid, intToStr(++largest));
+    }
+  }
+}
+
+bool C_Deltager::validatePoolIds() {
+  if (!matchNumbersExist) return true;
+  for (int row = 1; row < rowCount(); ++row) {
+    if (isPoolStart(row) && number(row, dcol::kPid) < 1) {
+      desktop_.messageBox("Alvorlig FEJL: PuljeId's er ugyldig;\r\n kampnumre kan måske ikke dannes"_cp,
+                          "Fejl i Pulje-Id", Buttons::Ok);
+      return false;
+    }
+  }
+  return true;
+}
+
+void C_Deltager::resetPoolIds() {
+  for (int row = 1; row < rowCount(); ++row) setCell(row, dcol::kPid, std::string());
+}
+
+int C_Deltager::smallestPoolId() const {
+  std::optional<int> smallest;
+  for (int row = 1; row < rowCount(); ++row) {
+    if (!isPoolStart(row)) continue;
+    const int id = number(row, dcol::kPid, kNoPoolId);
+    if (!cell(row, dcol::kPid).empty() && (!smallest || id < *smallest)) smallest = id;
+  }
+  return smallest.value_or(kNoPoolId);
+}
+
+bool C_Deltager::confirmPoolChange(int row) {
+  std::string text;
+  if (matchNumbersExist) {
+    text = "Du er ved at udføre en funktion, som medfører at puljens kampnumre ændrer sig!\r\n"_cp;
+  } else if (poolHasResults(row)) {
+    text =
+        "Der er i puljen indtastet nogle resultater, og du er ved at udføre en funktion, som påvirker disse:\r\n"_cp;
+  } else {
+    return true;
+  }
+  text += "Klik på OK hvis du VIL udføre funktionen.\r\nKlik på Annullér hvis du intet vil udføre.\r\n"_cp;
+  return desktop_.messageBox(text, "Advarsel mod funktion! ", Buttons::OkCancel) == Answer::Ok;
+}
+
+void C_Deltager::trimRow(int row) {
+  for (int column = 0; column < StringGrid_Deltager.shownColumns(); ++column) {
+    setCell(row, column, text::trim(cell(row, column)));
+  }
+}
+
+bool C_Deltager::poolNameEdited(int row) {
+  if (row < 1 || row >= rowCount() || poolFirstRow(row) != row) return false;
+  if (!text::trim(cell(row, Lc::Pulje)).empty()) return false;
+  setCell(row, Lc::Pulje, "NoName");
+  desktop_.messageBox("Du har slettet puljens navn! - er det meningen ??", "Intet puljenavn!", Buttons::Ok);
+  return true;
+}
+
+void C_Deltager::fillWidthDefaults() {
+  static const char* const kPar[4] = {"160", "160", "90", ""};
+  static const char* const kSingle[4] = {"240", "110", "", ""};
+  static const char* const kTwoClubs[4] = {"160", "90", "160", "90"};
+  const char* const* defaults = isSingleEntry(type())                ? kSingle
+                                : type() == StaevneFormat::ToKlubber ? kTwoClubs
+                                                                     : kPar;
+  for (int row = 1; row < rowCount(); ++row) {
+    if (!isPoolStart(row)) continue;
+    for (int i = 0; i < 4; ++i) {
+      const int stored = number(row, dcol::kW0 + i, -1);
+      if (stored >= kSmallestWidth && stored <= kLargestWidth) continue;
+      setCell(row, dcol::kW0 + i, defaults[i]);
+    }
+  }
+}
+
+}  // namespace turnova

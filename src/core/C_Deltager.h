@@ -1,0 +1,140 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/DeltagerColumns.h"
+#include "core/StaevneFormat.h"
+#include "core/TextGrid.h"
+#include "core/TournamentCounters.h"
+
+namespace turnova {
+
+class Desktop;
+struct Settings;
+
+// The participant table: one row per pool place, grouped into pools, with
+// the pool-level cells on the first row of each pool. A pool is a run of
+// rows with equal "Rk:" and "Pu:"; a class a run with equal "Rk:".
+// The row and pool queries live in PoolQueries.cpp.
+class C_Deltager {
+ public:
+  C_Deltager(Settings& settings, Desktop& desktop);
+  C_Deltager(const C_Deltager&) = delete;
+  C_Deltager& operator=(const C_Deltager&) = delete;
+
+  TextGrid StringGrid_Deltager;
+
+  // Set by every change of the tournament, cleared by saving.
+  bool unsavedChanges = false;
+  // Set while match numbers exist; makes pool changes ask first.
+  bool matchNumbersExist = false;
+  TournamentCounters counters;
+  // Per pool-size line: the last participant row collected for its class
+  // and the line's pool size, as pool building found them.
+  std::vector<int> classLastRow;
+  std::vector<int> linePoolSize;
+  // Called with the first row of every pool marked changed; the live score
+  // hooks in here.
+  std::function<void(int firstRow)> onPoolChanged;
+
+  Settings& settings() { return settings_; }
+  const Settings& settings() const { return settings_; }
+  StaevneFormat type() const;
+
+  // Table column of a logical column for the current type. A number of 12 or
+  // more (or below 0) shows "Internal error 1010" and gives column 0.
+  int col(int logical) const;
+  int col(Lc logical) const { return logicalColumn(type(), static_cast<int>(logical)); }
+
+  int rowCount() const { return StringGrid_Deltager.rowCount(); }
+  const std::string& cell(int row, int column) const { return StringGrid_Deltager.cell(row, column); }
+  const std::string& cell(int row, Lc logical) const { return cell(row, col(logical)); }
+  void setCell(int row, int column, std::string text);
+  void setCell(int row, Lc logical, std::string text) { setCell(row, col(logical), std::move(text)); }
+  // A cell read as a whole number, `fallback` when empty or not a number.
+  int number(int row, int column, int fallback = 0) const;
+
+  // Header texts and widths for the current type. With reset the table first
+  // becomes 2 rows of 114 columns, both empty of data.
+  void setupHeader(bool reset);
+  // The type's columns, or all 114 with CheckBox_Debug.
+  void showColumns();
+  void showAllColumns();
+  // Back to the header and one empty row.
+  void clear();
+
+  // Rewrites "Rk:", "Pu:", "Sp:", "Nr:", "Siz:", "Co:" and "Idx:" of every row.
+  void renumber();
+
+  // Row and pool queries. Rows are table rows; pool numbers count pools from
+  // 0 in table order.
+  bool isPoolStart(int row) const;
+  int poolFirstRow(int row) const;
+  // As poolFirstRow, but a row at place 0 counts to the pool above it.
+  int poolFirstRowLineTolerant(int row) const;
+  int rowAfterPool(int row) const;
+  bool isLastRowOfPool(int row) const;
+  bool isClassStart(int row) const;
+  int poolStartOfPoolNumber(int k) const;
+  int poolSize(int row) const;
+  std::string poolNameOfPoolNumber(int k) const;
+  const std::string& courtText(int row) const;
+  const std::string& printLabel(int row) const;
+  const std::string& club(int row) const;
+  bool isCopied(int row) const;
+  bool hasNoAutoCourts(int row) const;
+  bool takesNoPartInCourtNumbering(int row) const;
+  int placing(int row) const;
+  // Number of pools. Also rewrites "Pulje print:" of every pool and hands the
+  // pools and the entries of the pools that are no copies to the counters.
+  int countPools();
+  int playedMatches(int row) const;
+  // Every result cell of the pool is filled except each entry's own.
+  bool poolComplete(int row) const;
+  bool poolHasResults(int row) const;
+  // Empty player-name cells and distinct clubs of the pools that are no copies.
+  int countMissingNameFields() const;
+  int countClubs() const;
+  // Recomputes matches and clubs and shows all counters on the Print tab.
+  void refreshCounters();
+
+  // "Md:" of the row's pool.
+  int flags(int row) const;
+  bool testFlags(int row, int bits) const;
+  bool testPoolFlags(int poolNumber, int bits) const;
+  void clearFlags(int poolNumber, int bits);
+  void markPoolChanged(int row);
+  void markAllPoolsChanged();
+  void setCourtTextOfEveryPool(const std::string& text);
+  void setNoAutoCourts(int row, bool on);
+
+  // Pool ids ("Pid:"): new pools get the largest id + 1.
+  void assignPoolIds();
+  // With match numbers, a pool without a valid id is reported; returns
+  // whether every id is valid.
+  bool validatePoolIds();
+  void resetPoolIds();
+  int smallestPoolId() const;  // 30000 when no pool has one
+
+  // Asks before a pool with results or match numbers is changed; returns
+  // whether to go on.
+  bool confirmPoolChange(int row);
+  // Trims every shown cell of the row.
+  void trimRow(int row);
+  // After an edit of a pool's name: an emptied name becomes "NoName" and the
+  // organiser is told. Returns whether the name was replaced.
+  bool poolNameEdited(int row);
+  // Schedule-grid column widths "w0:" to "w3:" of every pool for the type;
+  // a stored width from 50 to 500 stands.
+  void fillWidthDefaults();
+
+ private:
+  void setFlags(int firstRow, int value);
+
+  Settings& settings_;
+  Desktop& desktop_;
+};
+
+}  // namespace turnova
