@@ -26,6 +26,42 @@ void Application::FormActivate() {
   RadioGroup_PuljePreloadClick(0);
 }
 
+bool Application::confirmDiscardChanges() {
+  if (!deltager.unsavedChanges) return true;
+  return desktop.messageBox(
+             " Der udført ændringer; som ikke er gemt! \r\n\r\n"
+             " Klik på OK hvis du IKKE vil gemme ændringerne. \r\n"
+             " Klik på Annuller, hvis du vil vende tilbage og gemme i en TRM-fil."_cp,
+             "Der er udført ændringer! "_cp, Buttons::OkCancel) == Answer::Ok;
+}
+
+void Application::clearTournament() {
+  deltager.counters = {};
+  settings.Edit_AntalDeltagere.clear();
+  settings.Edit_Puljer.clear();
+  settings.Edit_Baner.clear();
+  settings.Edit_Kampe.clear();
+  settings.Edit_Klubber.clear();
+  settings.Edit_Mangler.clear();
+  tilmelding.reset(settings);
+  tilmelding.setupHeader(settings.type());
+  tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
+  deltager.clear();
+  deltager.matchNumbersExist = false;
+  settings.enabled.Memo_PuljeDef = true;
+  settings.enabled.RadioGroup_PuljePreload = true;
+  settings.enabled.RadioGroup_StaevneFormat = true;
+  settings.enabled.CheckBox_Random = true;
+  settings.CheckBox_ExportNames = false;
+  deltager.unsavedChanges = false;
+  tilmelding.setReadButtonFace(settings);
+}
+
+void Application::Button_ClearAllClick() {
+  if (!confirmDiscardChanges()) return;
+  clearTournament();
+}
+
 void Application::RadioGroup_StaevneFormatClick(int index) {
   if (!settings.enabled.RadioGroup_StaevneFormat || !isValidStaevneFormat(index)) return;
   settings.RadioGroup_StaevneFormat = index;

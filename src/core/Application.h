@@ -27,6 +27,15 @@ class Application {
   // header and pool-size preset 0.
   void FormActivate();
 
+  // Before anything unsaved is thrown away: the organiser's OK, or true when
+  // nothing is unsaved.
+  bool confirmDiscardChanges();
+  // "Slet navne-indlæsning" without its question: the whole tournament goes,
+  // the settings stay.
+  void clearTournament();
+  // "Slet navne-indlæsning": asks first when something is unsaved.
+  void Button_ClearAllClick();
+
   // Settings tab.
   void RadioGroup_StaevneFormatClick(int index);
   void RadioGroup_PuljePreloadClick(int index);
@@ -48,6 +57,10 @@ class Application {
 
   // Advanced tab.
   void Button_Check_DoubleKlub_MatchClick();
+
+  // --- Files ---
+
+  // --- Schedule tab ---
 
  private:
   bool activated_ = false;

@@ -74,6 +74,16 @@ struct Settings {
 
   // Pool building adds one when the pool overview window should open.
   int poolOverviewRequests = 0;
+
+  // --- Files and configuration ---
+
+  // --- Schedule tab ---
+
+  // --- Print tab ---
+
+  // --- Match numbers ---
+
+  // --- Live score ---
 };
 
 }  // namespace turnova

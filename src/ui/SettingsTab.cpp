@@ -240,9 +240,16 @@ QWidget* SettingsTab::buildReadGroup() {
   bold.setBold(true);
   Button_ReadTextFile->setFont(bold);
   connect(Button_ReadTextFile, &QPushButton::clicked, this, &SettingsTab::readTextFileRequested);
+  auto* clearAll = named(new QPushButton(u("Slet navne-indlæsning")), "Button_ClearAll");
+  clearAll->setMinimumHeight(36);
+  connect(clearAll, &QPushButton::clicked, this, [this] {
+    app_.Button_ClearAllClick();
+    emit changed();
+  });
   layout->addWidget(Button_ReadTextFile);
   layout->addWidget(helpButton("Button_HelpReadTextFile", static_cast<int>(HelpTopic::ReadTextFile)));
   layout->addStretch();
+  layout->addWidget(clearAll);
   return group;
 }
 
