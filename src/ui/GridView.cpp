@@ -60,10 +60,21 @@ void GridView::setupFrozenView() {
   connect(frozen_, &QAbstractItemView::clicked, this, &QAbstractItemView::clicked);
 }
 
+int GridView::shownWidth(int col) const {
+  // The stored widths were made for a small 8-point font; the screen font is
+  // usually wider, and a header should never be cut.
+  const double scale = std::clamp(fontMetrics().averageCharWidth() / 5.5, 1.0, 1.6);
+  const QString header = model_->headerData(col, Qt::Horizontal).toString();
+  const int headerWidth = horizontalHeader()->fontMetrics().horizontalAdvance(header) + 12;
+  const int stored = model_->grid().colWidth(col);
+  if (stored <= 0) return 0;
+  return std::max(static_cast<int>(stored * scale), headerWidth);
+}
+
 void GridView::applyWidths() {
   fixedCols_ = std::min(model_->grid().fixedCols(), model_->columnCount());
   for (int col = 0; col < model_->columnCount(); ++col) {
-    const int width = model_->grid().colWidth(col);
+    const int width = shownWidth(col);
     setColumnWidth(col, width);
     frozen_->setColumnWidth(col, width);
     frozen_->setColumnHidden(col, col >= fixedCols_);

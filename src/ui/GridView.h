@@ -26,6 +26,7 @@ class GridView : public QTableView {
   void setupFrozenView();
   void updateFrozenGeometry();
   int frozenWidth() const;
+  int shownWidth(int col) const;
 
   TextGridModel* model_;
   QTableView* frozen_ = nullptr;

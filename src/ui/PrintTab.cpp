@@ -81,11 +81,11 @@ void PrintTab::refresh() {
   Edit_Kampe->setText(toQ(s.Edit_Kampe));
   Edit_Klubber->setText(toQ(s.Edit_Klubber));
   Edit_Mangler->setText(toQ(s.Edit_Mangler));
-  setBackground(Edit_Baner, s.CheckBox_BaneInfoLocked ? QColor(Qt::red) : QColor());
+  setBackground(Edit_Baner, s.CheckBox_BaneInfoLocked ? QColor(255, 96, 96) : QColor());
   switch (manglerShade(app_.deltager.counters)) {
     case ManglerShade::Window: setBackground(Edit_Mangler, QColor()); break;
-    case ManglerShade::Yellow: setBackground(Edit_Mangler, QColor(Qt::yellow)); break;
-    case ManglerShade::Green: setBackground(Edit_Mangler, QColor(Qt::green)); break;
+    case ManglerShade::Yellow: setBackground(Edit_Mangler, QColor(255, 255, 128)); break;
+    case ManglerShade::Green: setBackground(Edit_Mangler, QColor(160, 240, 160)); break;
   }
 }
 

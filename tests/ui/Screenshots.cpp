@@ -22,20 +22,20 @@ int main(int argc, char* argv[]) {
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
 
-  auto shoot = [&](const QString& name) {
+  auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+  int shot = 0;
+  auto shoot = [&](const QString& what) {
     QTest::qWait(200);
+    const QString name = QStringLiteral("%1-%2").arg(++shot).arg(what);
     window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
   };
-  shoot(QStringLiteral("1-indstillinger"));
+  shoot(QStringLiteral("start"));
 
   desktop.chooseFile(std::filesystem::path(TURNOVA_EXAMPLES) / "par-utf8-bom.txt");
   window.Button_ReadTextFileClick();
-  shoot(QStringLiteral("2-tilmeldingsliste"));
-
-  auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-  for (int i = 2; i < tabs->count(); ++i) {
+  for (int i = 0; i < tabs->count(); ++i) {
     tabs->setCurrentIndex(i);
-    shoot(QStringLiteral("%1-%2").arg(i + 1).arg(tabs->tabText(i).toLower()));
+    shoot(tabs->tabText(i).toLower());
   }
   return 0;
 }
