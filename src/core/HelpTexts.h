@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace turnova {
 
@@ -58,5 +59,8 @@ constexpr int kHelpTopicCount = 45;
 // The Windows-1252 text of a topic; empty for an index outside 0..44.
 const std::string& helpText(HelpTopic topic);
 const std::string& helpText(int topic);
+
+// The text as written in the source (UTF-8, line feeds), for checking the conversion.
+std::string_view helpTextSource(int topic);
 
 }  // namespace turnova
