@@ -12,13 +12,14 @@
 #include "core/Application.h"
 #include "core/PuljeDef.h"
 #include "platform/ConsoleDesktop.h"
+#include "text/Cp1252.h"
 #include "text/TextUtil.h"
 
 namespace turnova::cli {
 
 const char* const kBuildUsage =
     "turnova-cli build NAMES --type N (--sizes \"M1=4;M2=6\" | --preset K) [--count-down] [--random] "
-    "[--seed S] [--answer yes|no]";
+    "[--seed S] [--answer yes|no] [-o FILE.trm [--title T] [--location L]]";
 
 namespace {
 
@@ -31,6 +32,9 @@ struct BuildOptions {
   bool random = false;
   std::optional<std::uint32_t> seed;
   bool accept = true;
+  std::optional<std::string> output;
+  std::optional<std::string> title;
+  std::optional<std::string> location;
 };
 
 std::optional<std::uint32_t> parseSeed(const std::string& text) {
@@ -50,6 +54,8 @@ std::optional<std::string> parse(int argc, char** argv, int first, BuildOptions&
       options.countDown = true;
     } else if (word == "--random") {
       options.random = true;
+    } else if (word == "-o" && i + 1 < argc) {
+      options.output = argv[++i];
     } else {
       words.push_back(argv[i]);
     }
@@ -57,11 +63,16 @@ std::optional<std::string> parse(int argc, char** argv, int first, BuildOptions&
   const auto args = parseArguments(static_cast<int>(words.size()), words.data(), 0);
   if (!args) return "Et tilvalg mangler sin værdi.";
   for (const auto& [name, value] : args->options) {
-    if (name != "type" && name != "sizes" && name != "preset" && name != "seed" && name != "answer") {
+    if (name != "type" && name != "sizes" && name != "preset" && name != "seed" && name != "answer" &&
+        name != "title" && name != "location") {
       return "Ukendt tilvalg: --" + name;
     }
   }
   if (args->positional.size() != 1) return "Angiv netop én navne-tekstfil.";
+  options.title = args->option("title");
+  options.location = args->option("location");
+  if ((options.title || options.location) && !options.output)
+    return "--title og --location kræver -o FILE.trm.";
   options.names = args->positional.front();
 
   const auto type = args->option("type");
@@ -112,7 +123,17 @@ int runBuild(int argc, char** argv, int first, std::ostream& out, std::ostream& 
   app.settings.RadioButton_CountUp = !options.countDown;
   app.settings.CheckBox_Random = options.random;
 
+  if (options.title) app.settings.Edit_StaevneNavn = text::utf8ToCp1252(*options.title);
+  if (options.location) app.settings.Edit_Location = text::utf8ToCp1252(*options.location);
+
   if (!app.process.readNamesFileFrom(options.names) || !app.process.poolsBuilt()) return kExitFailed;
+  if (options.output) {
+    if (const WriteResult written = app.trmWrite.write(*options.output); !written) {
+      err << "Filen \"" << *options.output << "\" kunne ikke gemmes: " << text::cp1252ToUtf8(written.reason)
+          << "\n";
+      return kExitFailed;
+    }
+  }
   const TextGrid& grid = app.deltager.StringGrid_Deltager;
   printGrid(grid, grid.rowCount() - 1, out);
   return kExitOk;

@@ -4,6 +4,8 @@
 #include "cli/Arguments.h"
 #include "cli/BuildCommand.h"
 #include "cli/ReadNamesCommand.h"
+#include "cli/ResultCommand.h"
+#include "cli/TrmCommands.h"
 
 namespace {
 
@@ -24,6 +26,26 @@ void printHelp(std::ostream& out) {
          "      vælger forslag K (0-3). --count-down tæller baner nedad, --random blander\n"
          "      spillerne (--seed S gør blandingen gentagelig). Spørgsmål besvares efter\n"
          "      --answer (standard yes).\n"
+         "      Med -o FILE.trm gemmes turneringen også i en TRM-fil; --title og --location\n"
+         "      giver stævnets titel og sted.\n"
+         "  "
+      << turnova::cli::kResultUsage
+      << "\n"
+         "      Skriver V (tom: sletter) i puljeskemaet som i vinduet: pulje P i tabellens\n"
+         "      rækkefølge, række E (i Hold: par), modstander-kolonne O, alle fra 1. Puljen\n"
+         "      gemmes og regnes igen, og TRM-filen gemmes. Beskeder skrives på stderr.\n"
+         "  "
+      << turnova::cli::kCheckUsage
+      << "\n"
+         "      Kører \"Check Kamp resultater\" og skriver hver fejl; kode 1 når der er fejl.\n"
+         "  "
+      << turnova::cli::kShowUsage
+      << "\n"
+         "      Indlæser TRM-filen som programmet gør og skriver deltagerlisten som build.\n"
+         "  "
+      << turnova::cli::kResaveUsage
+      << "\n"
+         "      Indlæser IN og gemmer turneringen igen i OUT.\n"
          "  turnova-cli --help\n"
          "      Viser denne tekst.\n\n"
          "Afslutningskode: 0 filen er læst (build: puljerne er dannet), 1 læsningen eller\n"
@@ -41,6 +63,22 @@ int main(int argc, char** argv) {
   }
   if (command == "build") return runBuild(argc, argv, 2, std::cout, std::cerr);
   const auto args = parseArguments(argc, argv, 2);
+  if (command == "result" || command == "check") {
+    if (!args) {
+      std::cerr << "Et tilvalg mangler sin værdi.\nBrug: "
+                << (command == "result" ? kResultUsage : kCheckUsage) << "\n";
+      return kExitUsage;
+    }
+    return command == "result" ? runResult(*args, std::cerr) : runCheck(*args, std::cout, std::cerr);
+  }
+  if (command == "show" || command == "resave") {
+    if (!args) {
+      std::cerr << "Et tilvalg mangler sin værdi.\nBrug: " << (command == "show" ? kShowUsage : kResaveUsage)
+                << "\n";
+      return kExitUsage;
+    }
+    return command == "show" ? runShow(*args, std::cout, std::cerr) : runResave(*args, std::cerr);
+  }
   if (command == "read-names") {
     if (!args) {
       std::cerr << "Et tilvalg mangler sin værdi.\nBrug: " << kReadNamesUsage << "\n";

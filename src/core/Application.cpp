@@ -1,10 +1,13 @@
 #include "core/Application.h"
 
+#include <algorithm>
+
 #include "core/CourtNumbering.h"
 #include "core/HelpTexts.h"
 #include "core/PuljeDef.h"
 #include "core/SameClubCheck.h"
 #include "platform/Desktop.h"
+#include "schedule/ResultCheck.h"
 #include "text/Literal.h"
 
 namespace turnova {
@@ -13,17 +16,30 @@ using namespace literals;
 Application::Application(Desktop& desktopRef)
     : desktop(desktopRef),
       deltager(settings, desktopRef),
-      process(settings, tilmelding, deltager, desktopRef) {}
+      process(settings, tilmelding, deltager, desktopRef),
+      fordelKey(settings),
+      skema(settings, deltager, desktopRef),
+      trmWrite(settings, tilmelding, deltager, kampNr, desktopRef),
+      trmRead(*this),
+      trmFiles(*this),
+      Form_AutoIncrWr_Trm(*this) {}
 
-void Application::FormActivate() {
+void Application::FormActivate(const std::filesystem::path& programArgument) {
   if (activated_) return;
   activated_ = true;
+  config.Load(configLocation, settings);
   settings.RadioGroup_StaevneFormat = static_cast<int>(StaevneFormat::Par);
   settings.activeTab = Tab::Indstillinger;
   deltager.setupHeader(true);
   tilmelding.setupHeader(settings.type());
   tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
   RadioGroup_PuljePreloadClick(0);
+  if (!programArgument.empty()) trmFiles.load(programArgument);
+}
+
+bool Application::FormCloseQuery() {
+  if (const WriteResult saved = config.Save(); !saved) reportWriteFailure(desktop, config.configFile, saved);
+  return confirmDiscardChanges();
 }
 
 bool Application::confirmDiscardChanges() {
@@ -48,6 +64,10 @@ void Application::clearTournament() {
   tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
   deltager.clear();
   deltager.matchNumbersExist = false;
+  kampNr.reset();
+  settings.KampNrGenerateTime.clear();
+  settings.liveScoreScreenPicts = {};
+  settings.CheckBox_NewRaekkeNames = false;
   settings.enabled.Memo_PuljeDef = true;
   settings.enabled.RadioGroup_PuljePreload = true;
   settings.enabled.RadioGroup_StaevneFormat = true;
@@ -130,6 +150,79 @@ void Application::Button_RykRaekkeNedClick() {
 
 void Application::Button_Check_DoubleKlub_MatchClick() {
   checkSameClub(deltager, desktop, false);
+}
+
+// --- Schedule tab ---
+
+void Application::TabSheet_SkemaShow() {
+  skema.buildTabs();
+  const int pools = skema.poolCount();
+  if (pools == 0) return;
+  skema.loadPool(std::clamp(settings.TabControl_Skema_TabIndex, 0, pools - 1));
+}
+
+void Application::TabSheet_SkemaHide() {
+  skema.leave();
+}
+
+void Application::TabControl_SkemaChange(int index) {
+  skema.storePool();
+  skema.loadPool(index);
+}
+
+void Application::Button_NextPuljeClick() {
+  skema.storePool();
+  skema.loadPool(std::min(skema.poolIndex() + 1, skema.poolCount() - 1));
+}
+
+void Application::Button_PrevPuljeClick() {
+  skema.storePool();
+  skema.loadPool(std::max(skema.poolIndex() - 1, 0));
+}
+
+bool Application::StringGrid_SkemaSelectCell(int col, int row) {
+  return skema.selectCell(col, row);
+}
+
+bool Application::StringGrid_SkemaKeyDown(GridKey key) {
+  return skema.keyDown(key);
+}
+
+void Application::StringGrid_SkemaKeyUp() {
+  skema.keyUp();
+}
+
+void Application::StringGrid_SkemaKeyPress(GridKey key, std::string_view typed) {
+  skema.keyPress(key, typed);
+}
+
+void Application::StringGrid_SkemaSetEditText(const std::string& text) {
+  skema.setEditText(text);
+}
+
+void Application::StringGrid_SkemaClick() {
+  skema.recalculate();
+}
+
+void Application::CheckBox_ShowResultColumnClick(bool on) {
+  settings.CheckBox_ShowResultColumn = on;
+  skema.recalculate();
+}
+
+void Application::CheckBox_ImportResultClick(bool on) {
+  skema.importResultChanged(on);
+}
+
+void Application::CheckBox_AutoTransfer_ResultClick(bool on) {
+  skema.autoTransferChanged(on);
+}
+
+void Application::Edit_WinnerInfoChange(const std::string& text) {
+  settings.Edit_WinnerInfo = text;
+}
+
+void Application::Button_CheckPuljeResultClick() {
+  checkResults(deltager, desktop, false);
 }
 
 }  // namespace turnova

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core/StaevneFormat.h"
 
@@ -76,14 +78,52 @@ struct Settings {
   int poolOverviewRequests = 0;
 
   // --- Files and configuration ---
+  // "Opdatér gemt TRM-fil" (button and menu): enabled by a save as, disabled by a load.
+  bool Button_UpdateSavedTrmFile_Enabled = false;
+  // "Dan næste fil" (button and menu CreateNextFile) while a file series runs.
+  bool Button_AutoIncr_Next_file_Enabled = false;
 
   // --- Schedule tab ---
+  // "Vis": placements also while a pool still lacks results.
+  bool CheckBox_ShowResultColumn = false;
+  // "Importer": the shown pool's transfer columns.
+  bool CheckBox_ImportResult = false;
+  // "Auto, returkampe": a return-match copy takes its transfer from the pool it copies.
+  bool CheckBox_AutoTransfer_Result = false;
+  bool CheckBox_AutoTransfer_Result_Enabled = false;
+  std::string Edit_WinnerInfo;  // the shown pool's winner text
+  // TabControl_Skema: one caption per pool and the shown pool's index.
+  std::vector<std::string> TabControl_Skema_Tabs;
+  int TabControl_Skema_TabIndex = 0;
 
   // --- Print tab ---
+  std::string Edit_PrintSize = "102";  // font size of the schedules in percent, 40 to 120
+  std::string Edit_NoHeaderLimit = "10";
+  bool CheckBox_KampSkemaNo = false;
+  bool CheckBox_KampSkemaNo_Enabled = false;
+  bool CheckBox_AllPlayers = false;
+  bool CheckBox_AllPlayers_Visible = false;
+  bool CheckBox_SortingBase_Raekke = false;
+  bool CheckBox_OnlyRaekkeFinale = false;
+  bool CheckBox_SidstePlads = false;
+  bool CheckBox_DetailedInfos = true;
+  bool CheckBox_FinalePuljeMarking = false;
+  bool CheckBox_SingleHold_Finaler = false;
+  bool CheckBox_NewRaekkeNames = false;  // Avanceret tab: classes printed under their new names
 
   // --- Match numbers ---
+  // Time-stamp text of the last match numbering.
+  std::string KampNrGenerateTime;
 
   // --- Live score ---
+  std::string Edit_TextSize = "100";
+  std::string Edit_Column_Count = "3";
+  std::string Edit_PauseDelay;  // empty until the control panel is first shown
+  bool CheckBox_KlubName = true;
+  bool CheckBox_Full_player_name = false;
+  bool CheckBox_Only_First_name = false;
+  // Entry k: 0-based index of the last pool on screen k + 1.
+  std::array<int, 10> liveScoreScreenPicts{};
 };
 
 }  // namespace turnova

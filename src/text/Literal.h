@@ -24,7 +24,9 @@ struct Cp1252Buffer {
   std::size_t size = 0;
 };
 
-consteval int literalCp1252(char32_t ch) {
+// constexpr, not consteval: clang 14 rejects a consteval call on a local of an
+// enclosing consteval template. It only runs inside literalToCp1252 all the same.
+constexpr int literalCp1252(char32_t ch) {
   if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return static_cast<int>(ch);
   constexpr char32_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,

@@ -13,6 +13,7 @@
 #include "ui/QtDesktop.h"
 #include "ui/RegistrationTab.h"
 #include "ui/SettingsTab.h"
+#include "ui/SkemaTab.h"
 
 namespace turnova::ui {
 namespace {
@@ -36,11 +37,13 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   settingsTab_ = new SettingsTab(app_, PageControl1);
   registrationTab_ = new RegistrationTab(app_, PageControl1);
   deltagerTab_ = new DeltagerTab(app_, PageControl1);
+  skemaTab_ = new SkemaTab(app_, PageControl1);
   printTab_ = new PrintTab(app_, PageControl1);
   advancedTab_ = new AdvancedTab(app_, PageControl1);
   addTab(Tab::Indstillinger, settingsTab_, u("Indstillinger"));
   addTab(Tab::Tilmeldingsliste, registrationTab_, u("Tilmeldingsliste"));
   addTab(Tab::Deltagerliste, deltagerTab_, u("Deltagerliste"));
+  addTab(Tab::Skema, skemaTab_, u("Skema"));
   addTab(Tab::Print, printTab_, u("Print"));
   addTab(Tab::Avanceret, advancedTab_, u("Avanceret"));
   setCentralWidget(PageControl1);
@@ -50,13 +53,19 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   connect(settingsTab_, &SettingsTab::readTextFileRequested, this, &TForm_Main::Button_ReadTextFileClick);
   connect(registrationTab_, &RegistrationTab::changed, this, &TForm_Main::refresh);
   connect(deltagerTab_, &DeltagerTab::changed, this, &TForm_Main::refresh);
+  connect(skemaTab_, &SkemaTab::changed, this, &TForm_Main::refresh);
   connect(advancedTab_, &AdvancedTab::changed, this, &TForm_Main::refresh);
   connect(printTab_, &PrintTab::showPoolOverviewRequested, Form_PuljeOverview,
           &FormPuljeOverview::showOverview);
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    const Tab leaving = shownTab_;
     for (const auto& [tab, page] : pages_) {
       if (PageControl1->widget(index) == page) shownTab_ = app_.settings.activeTab = tab;
     }
+    if (leaving == shownTab_) return;
+    if (leaving == Tab::Skema) skemaTab_->left();
+    if (shownTab_ == Tab::Skema) skemaTab_->entered();
+    refresh();
   });
 
   buildMenu();
@@ -102,6 +111,7 @@ void TForm_Main::refresh() {
   settingsTab_->refresh();
   registrationTab_->refresh();
   deltagerTab_->refresh();
+  skemaTab_->refresh();
   printTab_->refresh();
   if (app_.settings.activeTab != shownTab_) showTab(app_.settings.activeTab);
   if (app_.settings.poolOverviewRequests != poolOverviewRequestsSeen_) {

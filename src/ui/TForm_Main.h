@@ -21,6 +21,7 @@ class PrintTab;
 class QtDesktop;
 class RegistrationTab;
 class SettingsTab;
+class SkemaTab;
 
 // The main window: the tabs of the organiser's day over one Application.
 class TForm_Main : public QMainWindow {
@@ -53,6 +54,7 @@ class TForm_Main : public QMainWindow {
   SettingsTab* settingsTab_;
   RegistrationTab* registrationTab_;
   DeltagerTab* deltagerTab_;
+  SkemaTab* skemaTab_;
   PrintTab* printTab_;
   AdvancedTab* advancedTab_;
   FormPuljeOverview* Form_PuljeOverview;

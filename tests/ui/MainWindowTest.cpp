@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,8 +74,8 @@ class MainWindowTest : public QObject {
 
   void startsOnTheSettingsWithTheDefaults() {
     QCOMPARE(window->windowTitle(), u("Turnova Ver. 240506"));
-    const QStringList captions{u("Indstillinger"), u("Tilmeldingsliste"), u("Deltagerliste"), u("Print"),
-                               u("Avanceret")};
+    const QStringList captions{u("Indstillinger"), u("Tilmeldingsliste"), u("Deltagerliste"), u("Skema"),
+                               u("Print"),         u("Avanceret")};
     QCOMPARE(tabs()->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i) QCOMPARE(tabs()->tabText(i), captions[i]);
     QCOMPARE(tabs()->currentIndex(), 0);
@@ -162,6 +163,32 @@ class MainWindowTest : public QObject {
 
     QCOMPARE(child<QLineEdit>("Edit_AntalDeltagere")->text(), u("50"));
     QCOMPARE(child<QLineEdit>("Edit_Puljer")->text(), QString::number(app->deltager.counters.pools));
+  }
+
+  void resultsAreTypedIntoTheSkemaWithTheKeyboard() {
+    readExample("par-utf8-bom.txt");
+    window->poolOverview()->hide();
+    tabs()->setCurrentWidget(child<QWidget>("TabSheet_Skema"));
+    auto* poolTabs = child<QTabBar>("TabControl_Skema");
+    QCOMPARE(poolTabs->count(), app->deltager.countPools());
+    QCOMPARE(poolTabs->currentIndex(), 0);
+    auto* grid = child<QAbstractItemView>("StringGrid_Skema");
+    QVERIFY(grid->model()->rowCount() > 4);
+
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClicks(grid, QStringLiteral("20"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    int twenties = 0;
+    for (int row = 1; row <= 4; ++row) {
+      for (int j = 0; j < 4; ++j) twenties += app->deltager.cell(row, 71 + j) == "20" ? 1 : 0;
+    }
+    QCOMPARE(twenties, 1);
+
+    click("Button_NextPulje");
+    QCOMPARE(poolTabs->currentIndex(), 1);
+    click("Button_PrevPulje");
+    click("Button_PrevPulje");  // stays on the first pool
+    QCOMPARE(poolTabs->currentIndex(), 0);
   }
 
   void sameClubCheckButtonReportsOnTheAdvancedTab() {

@@ -1,0 +1,88 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Application.h"
+#include "core/C_Deltager.h"
+#include "platform/Desktop.h"
+#include "schedule/PoolResults.h"
+
+namespace {
+
+using namespace turnova;
+
+class QuietDesktop : public Desktop {
+ public:
+  Answer messageBox(const std::string&, const std::string&, Buttons buttons) override {
+    return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+  }
+  void showInformation(const std::string&, const std::string&) override {}
+  std::optional<std::filesystem::path> openFileDialog(const FileDialogRequest&) override { return {}; }
+  std::optional<std::filesystem::path> saveFileDialog(const FileDialogRequest&) override { return {}; }
+  std::optional<std::filesystem::path> folderDialog(const std::string&,
+                                                    const std::filesystem::path&) override {
+    return {};
+  }
+  bool openPath(const std::filesystem::path&) override { return false; }
+  LocalTime now() override { return {}; }
+  std::uint32_t randomSeed() override { return 1; }
+  void singleShot(int, std::function<void()> callback) override { callback(); }
+};
+
+// The largest tournament the program allows in one table: 42 pools of 42
+// entries with every match played, the same shape as a full day's results
+// after one more result.
+void fillTournament(Application& app) {
+  app.FormActivate();
+  TextGrid& grid = app.deltager.StringGrid_Deltager;
+  constexpr int kPools = 42;
+  constexpr int kSize = 42;
+  grid.setRowCount(1 + kPools * kSize);
+  for (int p = 0; p < kPools; ++p) {
+    for (int i = 0; i < kSize; ++i) {
+      const int row = 1 + p * kSize + i;
+      grid.setCell(row, dcol::kRk, "0");
+      grid.setCell(row, dcol::kPu, std::to_string(p));
+      grid.setCell(row, app.deltager.col(Lc::SpillerA), "Spiller " + std::to_string(i));
+      if (i == 0) grid.setCell(row, app.deltager.col(Lc::Pulje), "M1 Pulje " + std::to_string(p + 1));
+      for (int j = 0; j < kSize; ++j) {
+        if (j == i) continue;
+        grid.setCell(row, dcol::kP0 + j, i < j ? "20" : std::to_string((i * 7 + j) % 17));
+      }
+    }
+  }
+  app.deltager.renumber();
+}
+
+void BM_RecomputeEveryPoolAfterOneResult(benchmark::State& state) {
+  QuietDesktop desktop;
+  Application app(desktop);
+  fillTournament(app);
+  C_Deltager& table = app.deltager;
+  bool twelve = false;
+  for (auto _ : state) {
+    twelve = !twelve;
+    table.setCell(2, dcol::kP0, twelve ? "12" : "16");
+    for (int row = 1; row < table.rowCount(); ++row) {
+      if (table.isPoolStart(row)) recomputePool(table, row);
+    }
+  }
+}
+BENCHMARK(BM_RecomputeEveryPoolAfterOneResult)->Unit(benchmark::kMillisecond);
+
+void BM_RecomputeOnePoolAfterOneResult(benchmark::State& state) {
+  QuietDesktop desktop;
+  Application app(desktop);
+  fillTournament(app);
+  C_Deltager& table = app.deltager;
+  bool twelve = false;
+  for (auto _ : state) {
+    twelve = !twelve;
+    table.setCell(2, dcol::kP0, twelve ? "12" : "16");
+    recomputePool(table, 2);
+  }
+}
+BENCHMARK(BM_RecomputeOnePoolAfterOneResult)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Saving and loading the largest tournament against plainly writing and
+// reading the same bytes.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Application.h"
+#include "platform/Desktop.h"
+#include "storage/TimeStamp.h"
+#include "text/TextUtil.h"
+
+namespace {
+
+using namespace turnova;
+namespace fs = std::filesystem;
+
+class QuietDesktop : public Desktop {
+ public:
+  Answer messageBox(const std::string&, const std::string&, Buttons buttons) override {
+    return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+  }
+  void showInformation(const std::string&, const std::string&) override {}
+  std::optional<fs::path> openFileDialog(const FileDialogRequest&) override { return {}; }
+  std::optional<fs::path> saveFileDialog(const FileDialogRequest&) override { return {}; }
+  std::optional<fs::path> folderDialog(const std::string&, const fs::path&) override { return {}; }
+  bool openPath(const fs::path&) override { return false; }
+  LocalTime now() override { return {2024, 5, 6, 14, 3, 0}; }
+  std::uint32_t randomSeed() override { return 1; }
+  void singleShot(int, std::function<void()> callback) override { callback(); }
+};
+
+// 299 pairs in 8 classes of pools of 4, every match numbered, played and registered.
+void largestTournament(Application& app) {
+  app.FormActivate();
+  const char* const classes[] = {"M1", "M2", "A1", "A2", "B1", "B2", "C1", "C2"};
+  for (int i = 0; i < 299; ++i) {
+    const std::string club = "Klub " + std::to_string((i * 7) % 60);
+    app.tilmelding.addLine(
+        app.settings.type(),
+        {"Spiller Østergård " + std::to_string(i), "Makker " + std::to_string(i), club, classes[i % 8]}, 4,
+        i + 1);
+  }
+  app.tilmelding.setRowCountFromLines();
+  app.process.buildPools();
+
+  C_Deltager& d = app.deltager;
+  d.assignPoolIds();
+  std::vector<std::pair<int, int>> pools;
+  for (int row = 1; row < d.rowCount(); ++row) {
+    if (d.isPoolStart(row)) pools.emplace_back(d.number(row, dcol::kPid), row);
+  }
+  std::sort(pools.begin(), pools.end());
+  int counter = 1;
+  for (int round = 0; round < C_Kamp_Nr::kMaxRounds; ++round) {
+    for (const auto& [id, first] : pools) {
+      const int courts = app.fordelKey.courtsInRound(d.poolSize(first), round);
+      d.setCell(first, dcol::kK0 + round, courts == 0 ? std::string("-3") : text::intToStr(counter));
+      if (courts > 0) counter += courts;
+    }
+  }
+  const std::string stamp = timeStampText(app.desktop.now());
+  for (const auto& [id, first] : pools) {
+    d.setCell(first, dcol::kKnt, stamp);
+    const int size = d.poolSize(first);
+    for (int a = 0; a < size; ++a) {
+      for (int b = 0; b < size; ++b) {
+        if (a != b) d.setCell(first + a, dcol::kP0 + b, a < b ? "20" : "12");
+      }
+    }
+  }
+  app.kampNr.rebuildAfterLoad(d, C_Kamp_Nr::keysOf(app.fordelKey));
+  for (int slot = 1; slot <= app.kampNr.highestUsedSlot(); ++slot) app.kampNr.setRegistration(slot, " 10:02");
+  d.countPools();
+}
+
+struct Fixture {
+  QuietDesktop desktop;
+  Application app{desktop};
+  fs::path folder = fs::temp_directory_path() / ("turnova-bench-" + std::to_string(std::random_device()()));
+  fs::path file = folder / "stor.trm";
+  Fixture() {
+    fs::create_directories(folder);
+    largestTournament(app);
+    app.trmWrite.write(file);
+  }
+  ~Fixture() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+};
+
+void BM_TrmSave(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) benchmark::DoNotOptimize(f.app.trmWrite.write(f.file).ok);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(f.file)));
+}
+BENCHMARK(BM_TrmSave)->Unit(benchmark::kMicrosecond);
+
+void BM_TrmLoad(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) benchmark::DoNotOptimize(f.app.trmFiles.load(f.file));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(f.file)));
+}
+BENCHMARK(BM_TrmLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainWrite(benchmark::State& state) {
+  Fixture f;
+  const std::string bytes = f.app.trmWrite.build();
+  const fs::path plain = f.folder / "plain.trm";
+  for (auto _ : state) {
+    std::ofstream out(plain, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainRead(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) {
+    std::ifstream in(f.file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(f.file)));
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,11 @@
+target_sources(turnova_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/C_Kamp_Nr.cpp
+)
+target_sources(turnova_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/C_FordelKey.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/C_Skema.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FordelKeyTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PoolResults.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResultCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Standings.cpp
+)

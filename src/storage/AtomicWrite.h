@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace turnova {
+
+class Desktop;
+
+// Outcome of writing a file. `reason` is a Danish text (Windows-1252) when it failed.
+struct WriteResult {
+  bool ok = true;
+  std::string reason;
+  explicit operator bool() const { return ok; }
+};
+
+// Writes `bytes` whole to a temporary file beside `target` and renames it
+// over the target, so a crash, a full disk or a pulled USB stick leaves
+// either the old file or the new one, never half a file. On failure the
+// target is untouched and the temporary file removed.
+WriteResult writeFileAtomic(const std::filesystem::path& target, std::string_view bytes);
+
+// "Filen "X" kunne ikke gemmes: reason" with the caption "Fejl ved skrivning af fil".
+void reportWriteFailure(Desktop& desktop, const std::filesystem::path& target, const WriteResult& result);
+
+// A path as the program's texts hold it (Windows-1252), and back.
+std::string pathText(const std::filesystem::path& path);
+std::filesystem::path pathFromText(const std::string& cp1252);
+
+}  // namespace turnova

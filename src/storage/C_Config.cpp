@@ -1,0 +1,115 @@
+#include "storage/C_Config.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "core/Settings.h"
+#include "text/TextUtil.h"
+
+namespace turnova {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path environmentPath(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
+}
+
+}  // namespace
+
+ConfigLocation standardConfigLocation(const fs::path& programFolder) {
+  ConfigLocation location;
+  location.programFolder = programFolder;
+#ifdef _WIN32
+  const fs::path roaming = environmentPath("APPDATA");
+  const fs::path local = environmentPath("LOCALAPPDATA");
+  const fs::path home = environmentPath("USERPROFILE");
+  location.userConfigFolder = roaming.empty() ? programFolder : roaming / "Turnova";
+  location.userDataFolder = local.empty() ? location.userConfigFolder : local / "Turnova";
+  location.documentsFolder = home.empty() ? fs::path() : home / "Documents";
+#else
+  const fs::path home = environmentPath("HOME");
+  fs::path config = environmentPath("XDG_CONFIG_HOME");
+  fs::path data = environmentPath("XDG_DATA_HOME");
+  if (config.empty() && !home.empty()) config = home / ".config";
+  if (data.empty() && !home.empty()) data = home / ".local" / "share";
+  location.userConfigFolder = config.empty() ? programFolder : config / "turnova";
+  location.userDataFolder = data.empty() ? location.userConfigFolder : data / "turnova";
+  std::error_code error;
+  location.documentsFolder =
+      !home.empty() && fs::is_directory(home / "Documents", error) ? home / "Documents" : home;
+#endif
+  return location;
+}
+
+bool isWritableFolder(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return false;
+  const fs::path probe = folder / ".turnova-write-test";
+  {
+    std::ofstream out(probe, std::ios::binary);
+    if (!out) return false;
+  }
+  fs::remove(probe, error);
+  return true;
+}
+
+std::string C_Config::value(const std::string& fileText, const std::string& key) {
+  const std::string wanted = text::upperCase(key);
+  for (const std::string& line : text::splitLines(fileText)) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    if (text::upperCase(line.substr(0, equals)) == wanted) return text::trim(line.substr(equals + 1));
+  }
+  return std::string();
+}
+
+bool C_Config::Load(const ConfigLocation& location, Settings& settings) {
+  if (location.empty()) return false;
+  programFolder = location.programFolder;
+  // An installed program cannot write beside itself; the user's folders take over.
+  const bool besideProgram = isWritableFolder(programFolder);
+  const fs::path configFolder = besideProgram ? programFolder : location.userConfigFolder;
+  const fs::path dataFolder = besideProgram ? programFolder : location.userDataFolder;
+  configFile = configFolder / kFileName;
+  tempFolder = dataFolder / "TempDir";
+  liveScoreFolder = dataFolder / "LiveScoreDir";
+
+  std::error_code error;
+  fs::create_directories(configFolder, error);
+  fs::create_directories(tempFolder, error);
+
+  std::ifstream in(configFile, std::ios::binary);
+  if (!in) {
+    LogoFileName.clear();
+    TrmReadFileName.clear();
+    TrmWriteFileName.clear();
+    TrmAlternativeFileName.clear();
+    DataDirName = location.documentsFolder;
+    settings.Edit_PrintSize = "85";
+    return false;
+  }
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  LogoFileName = value(content, "LogoFileName");
+  if (LogoFileName.empty()) LogoFileName = kDefaultLogo;
+  TrmReadFileName = pathFromText(value(content, "TrmReadFileName"));
+  TrmAlternativeFileName = pathFromText(value(content, "TrmAlternativeFileName"));
+  TrmWriteFileName = pathFromText(value(content, "TrmWriteFileName"));
+  DataDirName = pathFromText(value(content, "DataDirName"));
+  settings.ComboBox_Logo = LogoFileName;
+  return true;
+}
+
+WriteResult C_Config::Save() const {
+  if (configFile.empty()) return {};
+  const std::string text = "LogoFileName=" + LogoFileName + "\r\n" +
+                           "TrmReadFileName=" + pathText(TrmReadFileName) + "\r\n" +
+                           "TrmAlternativeFileName=" + pathText(TrmAlternativeFileName) + "\r\n" +
+                           "TrmWriteFileName=" + pathText(TrmWriteFileName) + "\r\n" +
+                           "DataDirName=" + pathText(DataDirName) + "\r\n";
+  return writeFileAtomic(configFile, text);
+}
+
+}  // namespace turnova

@@ -1,0 +1,70 @@
+#include "storage/TrmText.h"
+
+#include "text/TextUtil.h"
+
+namespace turnova {
+
+std::string guardText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == ',') {
+      c = kGuardedComma;
+    } else if (c == '>') {
+      c = kGuardedGreater;
+    } else if (c == '\r' || c == '\n') {
+      c = ' ';
+    }
+  }
+  return out;
+}
+
+std::string unguardText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == kGuardedComma) {
+      c = ',';
+    } else if (c == kGuardedGreater) {
+      c = '>';
+    }
+  }
+  return out;
+}
+
+std::string trimTrm(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+  return std::string(text.substr(begin, end - begin));
+}
+
+std::vector<std::string> valueList(std::string_view segment) {
+  std::vector<std::string> values;
+  const std::size_t equals = segment.find('=');
+  if (equals == std::string_view::npos) return values;
+  std::size_t end = segment.find('>', equals + 1);
+  if (end == std::string_view::npos) end = segment.size();
+  const std::string_view list = segment.substr(equals + 1, end - equals - 1);
+  if (list.empty()) return values;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = list.find(',', start);
+    values.emplace_back(
+        list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return values;
+}
+
+std::vector<std::string> segmentValues(std::string_view line, std::string_view tag) {
+  const std::size_t at = line.find(tag);
+  if (at == std::string_view::npos) return {};
+  return valueList(line.substr(at));
+}
+
+int trmNumber(std::string_view value) {
+  return text::toIntDef(trimTrm(value), 0);
+}
+
+}  // namespace turnova

@@ -1,0 +1,82 @@
+#include "ui/SkemaModel.h"
+
+#include <QColor>
+#include <QFont>
+
+#include "schedule/C_Skema.h"
+#include "ui/QtText.h"
+
+namespace turnova::ui {
+
+SkemaModel::SkemaModel(C_Skema& skema, QObject* parent) : QAbstractTableModel(parent), skema_(skema) {
+  skema_.StringGrid_Skema.setObserver(this);
+}
+
+SkemaModel::~SkemaModel() { skema_.StringGrid_Skema.setObserver(nullptr); }
+
+int SkemaModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || !skema_.poolLoaded() ? 0 : skema_.StringGrid_Skema.rowCount();
+}
+
+int SkemaModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() || !skema_.poolLoaded() ? 0 : skema_.StringGrid_Skema.colCount();
+}
+
+QVariant SkemaModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row();
+  const int col = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return toQ(skema_.StringGrid_Skema.cell(row, col));
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+      const auto [curCol, curRow] = skema_.currentCell();
+      const CellColour colour = skema_.cellColour(col, row, col == curCol && row == curRow);
+      return QColor::fromRgb(role == Qt::BackgroundRole ? colour.background : colour.text);
+    }
+    case Qt::FontRole: {
+      const SkemaCellKind kind = skema_.cellKind(col, row);
+      if (kind == SkemaCellKind::PoolName || kind == SkemaCellKind::Placement) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+      }
+      return {};
+    }
+    case Qt::TextAlignmentRole: {
+      const SkemaCellKind kind = skema_.cellKind(col, row);
+      const bool number = kind == SkemaCellKind::Result || kind == SkemaCellKind::Sum ||
+                          kind == SkemaCellKind::Placement || kind == SkemaCellKind::Transfer ||
+                          kind == SkemaCellKind::Own || kind == SkemaCellKind::MinusRow;
+      return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignHCenter : Qt::AlignLeft));
+    }
+    default: return {};
+  }
+}
+
+Qt::ItemFlags SkemaModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled;
+  if (skema_.isSelectable(index.column(), index.row())) f |= Qt::ItemIsSelectable;
+  return f;
+}
+
+void SkemaModel::cellChanged(int row, int col) {
+  const QModelIndex at = index(row, col);
+  emit dataChanged(at, at);
+}
+
+void SkemaModel::gridReset() {
+  beginResetModel();
+  endResetModel();
+  emit layoutReset();
+}
+
+void SkemaModel::colourChanged() {
+  if (rowCount() == 0 || columnCount() == 0) return;
+  emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                   {Qt::BackgroundRole, Qt::ForegroundRole});
+}
+
+}  // namespace turnova::ui

@@ -1,0 +1,231 @@
+#include "ui/SkemaTab.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "core/Application.h"
+#include "core/HelpTexts.h"
+#include "ui/QtText.h"
+#include "ui/SkemaModel.h"
+
+namespace turnova::ui {
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+template <typename W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+}  // namespace
+
+SkemaView::SkemaView(Application& app, SkemaModel* model, QWidget* parent)
+    : QTableView(parent), app_(app), model_(model) {
+  setModel(model);
+  horizontalHeader()->setVisible(false);
+  verticalHeader()->setVisible(false);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setFocusPolicy(Qt::StrongFocus);
+  setWordWrap(false);
+  setStyleSheet(QStringLiteral("QTableView { gridline-color: #909090; }"));
+  connect(model, &SkemaModel::layoutReset, this, &SkemaView::applyLayout);
+}
+
+void SkemaView::applyLayout() {
+  const TextGrid& grid = app_.skema.StringGrid_Skema;
+  const double scale = std::clamp(fontMetrics().averageCharWidth() / 5.5, 1.0, 1.6);
+  for (int col = 0; col < model_->columnCount(); ++col) {
+    const int width = grid.colWidth(col);
+    setColumnHidden(col, width <= 0);
+    if (width > 0) setColumnWidth(col, static_cast<int>(width * scale));
+  }
+  followCurrentCell();
+}
+
+void SkemaView::followCurrentCell() {
+  const auto [col, row] = app_.skema.currentCell();
+  if (col >= 0 && row >= 0 && row < model_->rowCount() && col < model_->columnCount()) {
+    const QModelIndex at = model_->index(row, col);
+    setCurrentIndex(at);
+    scrollTo(at);
+  }
+  model_->colourChanged();
+}
+
+void SkemaView::keyPressEvent(QKeyEvent* event) {
+  std::optional<GridKey> key;
+  std::string typed;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: key = GridKey::Enter; break;
+    case Qt::Key_Left: key = GridKey::Left; break;
+    case Qt::Key_Right: key = GridKey::Right; break;
+    case Qt::Key_Up: key = GridKey::Up; break;
+    case Qt::Key_Down: key = GridKey::Down; break;
+    case Qt::Key_Backspace: key = GridKey::Backspace; break;
+    case Qt::Key_Delete: key = GridKey::Delete; break;
+    default:
+      if (!event->text().isEmpty() && event->text().at(0).isPrint() &&
+          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        key = GridKey::Text;
+        typed = fromQ(event->text());
+      }
+  }
+  if (!key || !app_.skema.poolLoaded()) {
+    QTableView::keyPressEvent(event);
+    return;
+  }
+  app_.StringGrid_SkemaKeyPress(*key, typed);
+  followCurrentCell();
+  emit changed();
+}
+
+void SkemaView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex at = indexAt(event->position().toPoint());
+  setFocus(Qt::MouseFocusReason);
+  if (!at.isValid()) return;
+  app_.StringGrid_SkemaSelectCell(at.column(), at.row());
+  app_.StringGrid_SkemaClick();
+  followCurrentCell();
+  emit changed();
+}
+
+SkemaTab::SkemaTab(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
+  setObjectName(QStringLiteral("TabSheet_Skema"));
+
+  TabControl_Skema = named(new QTabBar(this), "TabControl_Skema");
+  TabControl_Skema->setExpanding(false);
+  TabControl_Skema->setUsesScrollButtons(true);
+  TabControl_Skema->setFocusPolicy(Qt::NoFocus);
+  connect(TabControl_Skema, &QTabBar::currentChanged, this, [this](int index) {
+    if (refreshing_ || index < 0) return;
+    app_.TabControl_SkemaChange(index);
+    emit changed();
+  });
+
+  model_ = new SkemaModel(app_.skema, this);
+  StringGrid_Skema = named(new SkemaView(app_, model_, this), "StringGrid_Skema");
+  connect(StringGrid_Skema, &SkemaView::changed, this, &SkemaTab::changed);
+
+  Button_PrevPulje = named(new QPushButton(u("Foregå. Pulje")), "Button_PrevPulje");
+  Button_NextPulje = named(new QPushButton(u("Næste Pulje")), "Button_NextPulje");
+  Button_PrevPulje->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+  Button_NextPulje->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+  Button_PrevPulje->setToolTip(u("Ctrl+Page Up"));
+  Button_NextPulje->setToolTip(u("Ctrl+Page Down"));
+  connect(Button_PrevPulje, &QPushButton::clicked, this, [this] {
+    app_.Button_PrevPuljeClick();
+    emit changed();
+    StringGrid_Skema->setFocus();
+  });
+  connect(Button_NextPulje, &QPushButton::clicked, this, [this] {
+    app_.Button_NextPuljeClick();
+    emit changed();
+    StringGrid_Skema->setFocus();
+  });
+
+  CheckBox_ShowResultColumn = named(new QCheckBox(u("Vis")), "CheckBox_ShowResultColumn");
+  CheckBox_ShowResultColumn->setToolTip(u("Vis placeringer, også før puljen er færdigspillet"));
+  connect(CheckBox_ShowResultColumn, &QCheckBox::clicked, this, [this](bool on) {
+    app_.CheckBox_ShowResultColumnClick(on);
+    emit changed();
+  });
+  auto* placements = named(new QGroupBox(u(" Placering: ")), "GroupBox_ShowResultColumn");
+  auto* placementsLayout = new QHBoxLayout(placements);
+  placementsLayout->addWidget(CheckBox_ShowResultColumn);
+  auto* placementsHelp = named(new QPushButton(u("Hjælp")), "Button_Help_Show_ResultColumn");
+  connect(placementsHelp, &QPushButton::clicked, this,
+          [this] { app_.showHelp(static_cast<int>(HelpTopic::ShowResultColumn)); });
+  placementsLayout->addWidget(placementsHelp);
+
+  auto* import = named(new QGroupBox(u("  Importer resultat  ")), "GroupBox_ImportResult");
+  CheckBox_ImportResult = named(new QCheckBox(u("Importer")), "CheckBox_ImportResult");
+  CheckBox_AutoTransfer_Result = named(new QCheckBox(u("Auto, returkampe")), "CheckBox_AutoTransfer_Result");
+  connect(CheckBox_ImportResult, &QCheckBox::clicked, this, [this](bool on) {
+    app_.CheckBox_ImportResultClick(on);
+    emit changed();
+  });
+  connect(CheckBox_AutoTransfer_Result, &QCheckBox::clicked, this, [this](bool on) {
+    app_.CheckBox_AutoTransfer_ResultClick(on);
+    emit changed();
+  });
+  auto* importHelp = named(new QPushButton(u("Hjælp")), "Button_SkemaImport");
+  connect(importHelp, &QPushButton::clicked, this,
+          [this] { app_.showHelp(static_cast<int>(HelpTopic::SkemaImport)); });
+  auto* importLayout = new QHBoxLayout(import);
+  importLayout->addWidget(CheckBox_ImportResult);
+  importLayout->addWidget(CheckBox_AutoTransfer_Result);
+  importLayout->addWidget(importHelp);
+
+  auto* winner = named(new QGroupBox(u(" Vinderinformation: ")), "GroupBox_WinnerInfo");
+  Edit_WinnerInfo = named(new QLineEdit, "Edit_WinnerInfo");
+  connect(Edit_WinnerInfo, &QLineEdit::textEdited, this,
+          [this](const QString& text) { app_.Edit_WinnerInfoChange(fromQ(text)); });
+  auto* winnerHelp = named(new QPushButton(u("Hjælp")), "Button_Winner_Information_Help");
+  connect(winnerHelp, &QPushButton::clicked, this,
+          [this] { app_.showHelp(static_cast<int>(HelpTopic::WinnerInformation)); });
+  auto* winnerLayout = new QHBoxLayout(winner);
+  winnerLayout->addWidget(Edit_WinnerInfo, 1);
+  winnerLayout->addWidget(winnerHelp);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(Button_PrevPulje);
+  bottom->addWidget(Button_NextPulje);
+  bottom->addWidget(placements);
+  bottom->addWidget(import);
+  bottom->addWidget(winner, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(TabControl_Skema);
+  layout->addWidget(StringGrid_Skema, 1);
+  layout->addLayout(bottom);
+}
+
+void SkemaTab::entered() {
+  app_.TabSheet_SkemaShow();
+  refresh();
+  StringGrid_Skema->applyLayout();
+  StringGrid_Skema->setFocus();
+}
+
+void SkemaTab::left() { app_.TabSheet_SkemaHide(); }
+
+void SkemaTab::refresh() {
+  refreshing_ = true;
+  const Settings& s = app_.settings;
+  const int tabs = static_cast<int>(s.TabControl_Skema_Tabs.size());
+  bool same = TabControl_Skema->count() == tabs;
+  for (int i = 0; same && i < tabs; ++i) same = TabControl_Skema->tabText(i) == toQ(s.TabControl_Skema_Tabs[i]);
+  if (!same) {
+    while (TabControl_Skema->count() > 0) TabControl_Skema->removeTab(0);
+    for (const std::string& caption : s.TabControl_Skema_Tabs) TabControl_Skema->addTab(toQ(caption));
+  }
+  if (s.TabControl_Skema_TabIndex < TabControl_Skema->count()) {
+    TabControl_Skema->setCurrentIndex(s.TabControl_Skema_TabIndex);
+  }
+  CheckBox_ShowResultColumn->setChecked(s.CheckBox_ShowResultColumn);
+  CheckBox_ImportResult->setChecked(s.CheckBox_ImportResult);
+  CheckBox_AutoTransfer_Result->setChecked(s.CheckBox_AutoTransfer_Result);
+  CheckBox_AutoTransfer_Result->setEnabled(s.CheckBox_AutoTransfer_Result_Enabled);
+  const QString winner = toQ(s.Edit_WinnerInfo);
+  if (Edit_WinnerInfo->text() != winner) Edit_WinnerInfo->setText(winner);
+  Button_PrevPulje->setEnabled(app_.skema.poolLoaded());
+  Button_NextPulje->setEnabled(app_.skema.poolLoaded());
+  StringGrid_Skema->followCurrentCell();
+  refreshing_ = false;
+}
+
+}  // namespace turnova::ui

@@ -1,0 +1,322 @@
+// Saving and loading as the organiser does it: the dialogs, the questions,
+// the file series, and what a failed write leaves behind.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+#include "DesktopTest.h"
+#include "TrmFixture.h"
+#include "storage/AtomicWrite.h"
+
+using namespace turnova;
+using namespace turnova::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kUnsavedText =
+    " Der udført ændringer; som ikke er gemt! \r\n\r\n"
+    " Klik på OK hvis du IKKE vil gemme ændringerne. \r\n"
+    " Klik på Annuller, hvis du vil vende tilbage og gemme i en TRM-fil.";
+
+std::string contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class TrmFilesTest : public DesktopTest {
+ protected:
+  void SetUp() override {
+    buildExample(app, StaevneFormat::Par);
+    ASSERT_TRUE(app.deltager.unsavedChanges);
+  }
+  TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(TrmFilesTest, SaveAsCompletesTheNameAndEnablesUpdate) {
+  desktop.chooseFile(dir.path() / "pokal");
+  app.Button_SaveAsTrmFileClick();
+  ASSERT_EQ(desktop.fileDialogs.size(), 1u);
+  EXPECT_EQ(desktop.fileDialogs[0].title, "Skriv (gem, for opdatering) Krocket data (TRM) fil");
+  EXPECT_EQ(desktop.fileDialogs[0].filter, "TRM filer (*.trm)|*.trm");
+  EXPECT_EQ(desktop.fileDialogs[0].defaultExt, "trm");
+  EXPECT_TRUE(fs::exists(dir.path() / "pokal.trm"));
+  EXPECT_EQ(app.config.TrmWriteFileName, dir.path() / "pokal.trm");
+  EXPECT_TRUE(app.settings.Button_UpdateSavedTrmFile_Enabled);
+  EXPECT_FALSE(app.deltager.unsavedChanges);
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(TrmFilesTest, SaveAsOverAnExistingFileAsksFirst) {
+  const auto file = dir.write("pokal.trm", "gammel");
+  desktop.chooseFile(file);
+  desktop.answer(Answer::Cancel);
+  app.Button_SaveAsTrmFileClick();
+  ASSERT_EQ(desktop.messages.size(), 2u);
+  EXPECT_EQ(desktop.messages[0].text, "  Må filen overskrives ? ");
+  EXPECT_EQ(desktop.messages[0].caption, "Filen eksisterer! ");
+  EXPECT_EQ(desktop.messages[1].text, "  Der er IKKE skrevet til Filen!  ");
+  EXPECT_EQ(contents(file), "gammel");
+  EXPECT_TRUE(app.deltager.unsavedChanges);
+  EXPECT_FALSE(app.settings.Button_UpdateSavedTrmFile_Enabled);
+
+  desktop.chooseFile(file);
+  desktop.answer(Answer::Ok);
+  app.Button_SaveAsTrmFileClick();
+  EXPECT_NE(contents(file), "gammel");
+}
+
+TEST_F(TrmFilesTest, CancelledSaveAsKeepsTheQuestionForLeaving) {
+  desktop.chooseFile(std::nullopt);
+  app.Button_SaveAsTrmFileClick();
+  EXPECT_TRUE(app.deltager.unsavedChanges);
+  desktop.answer(Answer::Cancel);
+  EXPECT_FALSE(app.FormCloseQuery());
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, kUnsavedText);
+  EXPECT_EQ(desktop.messages[0].caption, "Der er udført ændringer! ");
+  desktop.answer(Answer::Ok);
+  EXPECT_TRUE(app.FormCloseQuery());
+}
+
+TEST_F(TrmFilesTest, UpdateConfirmationCanBeSilencedUntilTheNextSaveAs) {
+  app.Button_UpdateSavedTrmFileClick();  // disabled before a save as
+  EXPECT_TRUE(desktop.messages.empty());
+  desktop.chooseFile(dir.path() / "pokal.trm");
+  app.Button_SaveAsTrmFileClick();
+
+  app.deltager.unsavedChanges = true;
+  desktop.answer(Answer::No);
+  app.UpdateSavedTrmFileClick();
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  const std::string name = (dir.path() / "pokal.trm").string();
+  EXPECT_EQ(desktop.messages[0].text,
+            "Filen \"" + name +
+                "\" er opdateret ok.\r\n\r\nKlik på \"Ja\" hvis du fortsat vil se denne "
+                "information.\r\nKlik på \"Nej\" hvis du ikke vil se denne information "
+                "længere.\r\n");
+  EXPECT_EQ(desktop.messages[0].caption, "Skal denne boks vises fremover");
+  EXPECT_EQ(desktop.messages[0].buttons, Buttons::YesNo);
+  EXPECT_FALSE(app.deltager.unsavedChanges);
+
+  app.Button_UpdateSavedTrmFileClick();
+  EXPECT_EQ(desktop.messages.size(), 1u);
+
+  desktop.chooseFile(dir.path() / "pokal.trm");
+  desktop.answer(Answer::Ok);  // overwrite
+  app.Button_SaveAsTrmFileClick();
+  desktop.answer(Answer::Yes);
+  app.Button_UpdateSavedTrmFileClick();
+  EXPECT_EQ(desktop.messages.back().caption, "Skal denne boks vises fremover");
+}
+
+TEST_F(TrmFilesTest, AlternativeCopyLeavesTheSavedNameAlone) {
+  desktop.chooseFile(dir.path() / "pokal.trm");
+  app.Button_SaveAsTrmFileClick();
+  desktop.chooseFile(dir.path() / "usb.trm");
+  app.SaveAlternativeTrmFileClick();
+  EXPECT_EQ(desktop.fileDialogs.back().title, "Skriv alternativ Krocket (TRM) fil");
+  EXPECT_EQ(app.config.TrmAlternativeFileName, dir.path() / "usb.trm");
+  EXPECT_EQ(app.config.TrmWriteFileName, dir.path() / "pokal.trm");
+  EXPECT_TRUE(fs::exists(dir.path() / "usb.trm"));
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(TrmFilesTest, FileSeriesNumbersItsFilesAndStopsAtAClash) {
+  AutoIncrWrTrmModel& window = app.Form_AutoIncrWr_Trm;
+  app.Button_AutoIncr_TrmFileClick();
+  EXPECT_TRUE(window.visible);
+  EXPECT_EQ(utf8(window.Button_Continue_Caption), "Vælg fil-basis-navn");
+  EXPECT_FALSE(window.Button_StopFile_Serie_Enabled);
+
+  desktop.chooseFile(dir.path() / "Pokal.trm");
+  desktop.answer(Answer::Yes);
+  window.Button_ContinueClick();
+  EXPECT_FALSE(window.visible);
+  EXPECT_EQ(desktop.fileDialogs.back().title, "Auto incr. filename");
+  EXPECT_TRUE(fs::exists(dir.path() / "Pokal_1.trm"));
+  EXPECT_FALSE(fs::exists(dir.path() / "Pokal.trm"));
+  EXPECT_EQ(desktop.messages.back().text,
+            "Filen \"" + (dir.path() / "Pokal_1.trm").string() + "\" er skrevet ok.\r\n\r\n");
+  EXPECT_TRUE(app.settings.Button_AutoIncr_Next_file_Enabled);
+  EXPECT_TRUE(window.Button_StopFile_Serie_Enabled);
+  window.show();
+  EXPECT_EQ(utf8(window.Button_Continue_Caption), "Skriv til næste Trm-fil");
+
+  desktop.answer(Answer::No);
+  app.CreateNextFileClick();
+  EXPECT_TRUE(fs::exists(dir.path() / "Pokal_2.trm"));
+  app.Button_AutoIncr_Next_fileClick();  // silenced
+  EXPECT_TRUE(fs::exists(dir.path() / "Pokal_3.trm"));
+  EXPECT_EQ(desktop.messages.size(), 2u);
+
+  dir.write("Pokal_4.trm", "fremmed");
+  app.Button_AutoIncr_Next_fileClick();
+  EXPECT_EQ(desktop.messages.back().text, "FEJL: Filen \"" + (dir.path() / "Pokal_4.trm").string() +
+                                              "\" findes allerede!  Fil-serien standses!");
+  EXPECT_EQ(desktop.messages.back().caption, "Filen eksisterer!");
+  EXPECT_EQ(contents(dir.path() / "Pokal_4.trm"), "fremmed");
+  EXPECT_FALSE(app.settings.Button_AutoIncr_Next_file_Enabled);
+  EXPECT_FALSE(window.Button_StopFile_Serie_Enabled);
+  EXPECT_EQ(app.trmWrite.seriesCounter, 0);
+
+  // The next start asks for a base name again.
+  desktop.chooseFile(std::nullopt);
+  window.Button_ContinueClick();
+  EXPECT_EQ(desktop.fileDialogs.back().title, "Auto incr. filename");
+}
+
+TEST_F(TrmFilesTest, SeriesBaseNameRules) {
+  struct Case {
+    const char* chosen;
+    const char* text;
+    const char* caption;
+  };
+  dir.write("Cup.trm", "x");
+  dir.write("Finale_1.trm", "x");
+  const Case cases[] = {
+      {"Pokal3.trm", "FEJL: Basis filnavnet må IKKE slutte med et tal. (Tal påsættes automatisk)",
+       "Fejl i filnavn!"},
+      {"Cup.trm", "FEJL: En bestående fil kan ikke overskrives.", "Filen eksisterer!"},
+      {"Finale", "", "Filen eksisterer!"},
+  };
+  for (const Case& c : cases) {
+    desktop.chooseFile(dir.path() / c.chosen);
+    app.Form_AutoIncrWr_Trm.Button_ContinueClick();
+    ASSERT_FALSE(desktop.messages.empty());
+    if (*c.text) {
+      EXPECT_EQ(desktop.messages.back().text, c.text);
+    }
+    EXPECT_EQ(desktop.messages.back().caption, c.caption);
+    EXPECT_EQ(app.trmWrite.seriesCounter, 0) << c.chosen;
+  }
+  // The clash of the very first file does not speak of stopping a series.
+  EXPECT_EQ(desktop.messages.back().text,
+            "FEJL: Filen \"" + (dir.path() / "Finale_1.trm").string() + "\" findes allerede! ");
+}
+
+TEST_F(TrmFilesTest, StopFileSerie) {
+  desktop.chooseFile(dir.path() / "Pokal");
+  desktop.answer(Answer::No);
+  app.Form_AutoIncrWr_Trm.Button_ContinueClick();
+  app.Form_AutoIncrWr_Trm.Button_StopFile_SerieClick();
+  EXPECT_EQ(app.trmWrite.seriesCounter, 0);
+  EXPECT_TRUE(app.trmWrite.showSeriesConfirmation);
+  EXPECT_FALSE(app.settings.Button_AutoIncr_Next_file_Enabled);
+  app.Form_AutoIncrWr_Trm.Button_HelpClick();
+  EXPECT_EQ(desktop.informations.back().caption, "Hjælpetekst");
+}
+
+TEST_F(TrmFilesTest, LoadAsksFirstAndResetsTheSaveState) {
+  desktop.chooseFile(dir.path() / "pokal.trm");
+  app.Button_SaveAsTrmFileClick();
+  desktop.chooseFile(dir.path() / "Serie");
+  desktop.answer(Answer::No);
+  app.Form_AutoIncrWr_Trm.Button_ContinueClick();
+  app.deltager.unsavedChanges = true;
+
+  desktop.answer(Answer::Cancel);
+  app.Button_ReadTrmFileClick();
+  EXPECT_EQ(desktop.messages.back().text, kUnsavedText);
+  EXPECT_TRUE(app.deltager.unsavedChanges);
+
+  desktop.answer(Answer::Ok);
+  desktop.chooseFile(dir.path() / "pokal");  // the first filter adds .trm
+  app.IndlsTRMFil1Click();
+  EXPECT_EQ(utf8(desktop.fileDialogs.back().title), "Læs Krocket data (TRM) fil");
+  EXPECT_EQ(desktop.fileDialogs.back().filter, "TRM filer (*.trm)|*.trm|Alle filer (*.*)|*.*");
+  EXPECT_FALSE(app.deltager.unsavedChanges);
+  EXPECT_EQ(app.config.TrmReadFileName, dir.path() / "pokal.trm");
+  EXPECT_EQ(app.settings.activeTab, Tab::Deltagerliste);
+  EXPECT_FALSE(app.settings.enabled.Memo_PuljeDef);
+  EXPECT_FALSE(app.settings.enabled.RadioGroup_PuljePreload);
+  EXPECT_FALSE(app.settings.Button_UpdateSavedTrmFile_Enabled);
+  EXPECT_FALSE(app.settings.Button_AutoIncr_Next_file_Enabled);
+  EXPECT_EQ(app.trmWrite.seriesCounter, 0);
+  EXPECT_FALSE(app.trmWrite.showSeriesConfirmation);
+  EXPECT_FALSE(app.trmWrite.showUpdateConfirmation);
+  EXPECT_FALSE(app.settings.CheckBox_KampSkemaNo_Enabled);
+}
+
+TEST_F(TrmFilesTest, CancelledOrMissingFileLeavesTheTournament) {
+  app.deltager.unsavedChanges = false;
+  const int rows = app.deltager.rowCount();
+  desktop.chooseFile(std::nullopt);
+  EXPECT_FALSE(app.trmFiles.load());
+  desktop.chooseFile(dir.path() / "findes-ikke.trm");
+  EXPECT_FALSE(app.trmFiles.load());
+  EXPECT_FALSE(app.trmFiles.load(dir.path() / "heller-ikke.trm"));
+  ASSERT_EQ(desktop.messages.size(), 2u);
+  EXPECT_EQ(desktop.messages[0].text, "Filen findes ikke!");
+  EXPECT_EQ(desktop.messages[0].caption, "");
+  EXPECT_EQ(app.deltager.rowCount(), rows);
+}
+
+TEST_F(TrmFilesTest, MatchNumbersComeBackWithTheFile) {
+  numberAllMatches(app);
+  const auto file = dir.path() / "numre.trm";
+  ASSERT_TRUE(app.trmWrite.write(file));
+  app.deltager.unsavedChanges = false;
+  app.settings.CheckBox_KampSkemaNo = false;
+  ASSERT_TRUE(app.trmFiles.load(file));
+  EXPECT_TRUE(app.kampNr.exist());
+  EXPECT_EQ(app.kampNr.state(), C_Kamp_Nr::State::All);
+  EXPECT_TRUE(app.deltager.matchNumbersExist);
+  EXPECT_TRUE(app.settings.CheckBox_KampSkemaNo);
+  EXPECT_TRUE(app.settings.CheckBox_KampSkemaNo_Enabled);
+  EXPECT_TRUE(app.settings.CheckBox_AllPlayers_Visible);
+  EXPECT_EQ(app.deltager.cell(3, dcol::kSkNr), "3");
+  EXPECT_EQ(app.kampNr.slot(1).poolId, 1);
+}
+
+TEST_F(TrmFilesTest, FailedWriteLeavesTheOldFileAndTheFlag) {
+  const auto file = dir.write("pokal.trm", "den gamle fil");
+  // A full disk: the file may grow no further than a few bytes.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  desktop.chooseFile(file);
+  desktop.answer(Answer::Ok);  // overwrite
+  app.Button_SaveAsTrmFileClick();
+  setrlimit(RLIMIT_FSIZE, &old);
+
+  EXPECT_EQ(contents(file), "den gamle fil");
+  EXPECT_TRUE(app.deltager.unsavedChanges);
+  EXPECT_FALSE(app.settings.Button_UpdateSavedTrmFile_Enabled);
+  ASSERT_EQ(desktop.messages.size(), 2u);
+  EXPECT_EQ(desktop.messages[1].text,
+            "Filen \"" + file.string() + "\" kunne ikke gemmes:\r\nder er ikke plads til filen på drevet.");
+  EXPECT_EQ(desktop.messages[1].caption, "Fejl ved skrivning af fil");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(TrmFilesTest, UnwritableFolderLeavesTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  const auto file = dir.write("pokal.trm", "den gamle fil");
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const WriteResult result = writeFileAtomic(file, "ny");
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(utf8(result.reason), "der er ikke adgang til at skrive i mappen");
+  EXPECT_EQ(contents(file), "den gamle fil");
+}
+
+TEST_F(TrmFilesTest, WriteIntoAMissingFolderFails) {
+  const WriteResult result = writeFileAtomic(dir.path() / "mangler" / "pokal.trm", "ny");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.reason, "mappen findes ikke");
+  desktop.chooseFile(dir.path() / "mangler" / "pokal.trm");
+  app.Button_SaveAsTrmFileClick();
+  EXPECT_EQ(desktop.messages.back().caption, "Fejl ved skrivning af fil");
+  EXPECT_TRUE(app.deltager.unsavedChanges);
+}

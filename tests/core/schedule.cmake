@@ -1,0 +1,4 @@
+turnova_core_test(fordel_key_test FordelKeyTest.cpp)
+turnova_core_test(standings_test StandingsTest.cpp)
+turnova_core_test(skema_test SkemaTest.cpp)
+turnova_core_test(result_check_test ResultCheckTest.cpp)
