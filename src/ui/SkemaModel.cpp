@@ -12,7 +12,9 @@ SkemaModel::SkemaModel(C_Skema& skema, QObject* parent) : QAbstractTableModel(pa
   skema_.StringGrid_Skema.setObserver(this);
 }
 
-SkemaModel::~SkemaModel() { skema_.StringGrid_Skema.setObserver(nullptr); }
+SkemaModel::~SkemaModel() {
+  skema_.StringGrid_Skema.setObserver(nullptr);
+}
 
 int SkemaModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || !skema_.poolLoaded() ? 0 : skema_.StringGrid_Skema.rowCount();

@@ -20,7 +20,9 @@
 namespace turnova::ui {
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString u(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
 
 template <typename W>
 W* named(W* widget, const char* name) {
@@ -201,14 +203,17 @@ void SkemaTab::entered() {
   StringGrid_Skema->setFocus();
 }
 
-void SkemaTab::left() { app_.TabSheet_SkemaHide(); }
+void SkemaTab::left() {
+  app_.TabSheet_SkemaHide();
+}
 
 void SkemaTab::refresh() {
   refreshing_ = true;
   const Settings& s = app_.settings;
   const int tabs = static_cast<int>(s.TabControl_Skema_Tabs.size());
   bool same = TabControl_Skema->count() == tabs;
-  for (int i = 0; same && i < tabs; ++i) same = TabControl_Skema->tabText(i) == toQ(s.TabControl_Skema_Tabs[i]);
+  for (int i = 0; same && i < tabs; ++i)
+    same = TabControl_Skema->tabText(i) == toQ(s.TabControl_Skema_Tabs[i]);
   if (!same) {
     while (TabControl_Skema->count() > 0) TabControl_Skema->removeTab(0);
     for (const std::string& caption : s.TabControl_Skema_Tabs) TabControl_Skema->addTab(toQ(caption));
