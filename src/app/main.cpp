@@ -1,8 +1,17 @@
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "core/Application.h"
 #include "ui/QtDesktop.h"
 #include "ui/TForm_Main.h"
+
+namespace {
+
+std::filesystem::path localPath(const QString& path) {
+  return std::filesystem::path(path.toStdString());
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication qapp(argc, argv);
@@ -10,7 +19,19 @@ int main(int argc, char* argv[]) {
 
   turnova::ui::QtDesktop desktop;
   turnova::Application app(desktop);
+  // Turnova.ini and the output folders live beside the program when that
+  // folder is writable, otherwise in the user's own folders.
+  app.configLocation.programFolder = localPath(QCoreApplication::applicationDirPath());
+  app.configLocation.userConfigFolder =
+      localPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+  app.configLocation.userDataFolder =
+      localPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  app.configLocation.documentsFolder =
+      localPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
   turnova::ui::TForm_Main window(app, &desktop);
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1) window.setProgramArgument(localPath(arguments.at(1)));
   window.show();
   return QApplication::exec();
 }

@@ -54,31 +54,36 @@ SettingsTab::SettingsTab(Application& app, QWidget* parent) : QWidget(parent), a
   titleForm->addRow(u("&Titel:"), Edit_StaevneNavn);
   titleForm->addRow(u("&Sted og dato:"), Edit_Location);
   left->addWidget(titles);
+  auto* notice = named(new QLabel, "Label_Notice");
+  notice->setWordWrap(true);
+  notice->setText(
+      u("Vælg stævnetype og puljestørrelser, før navnene indlæses: de låses, når tilmeldingerne er "
+        "læst ind. Navne-tekstfilen kan være gemt som Windows-tekst eller UTF-8."));
+  left->addWidget(notice);
   left->addStretch();
+  auto* introButtons = new QHBoxLayout;
+  introButtons->addWidget(
+      helpButton("Button_QuickIntro", static_cast<int>(HelpTopic::QuickIntro), u("Hurtig introduktion")));
+  introButtons->addWidget(
+      helpButton("Button_HelpIndstiling", static_cast<int>(HelpTopic::Indstillinger), u("Hjælp til trin 1")));
+  introButtons->addStretch();
+  left->addLayout(introButtons);
   step1Layout->addLayout(left, 3);
   step1Layout->addWidget(buildPoolGroup(), 2);
   step1Layout->addWidget(buildCourtGroup(), 2);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(buildReadGroup(), 1);
-  auto* notice = named(new QLabel(this), "Label_Notice");
-  notice->setWordWrap(true);
-  notice->setText(
-      u("Vælg stævnetype og puljestørrelser, før navnene indlæses: de låses, når\n"
-        "tilmeldingerne er læst ind. Navne-tekstfilen kan være gemt som Windows-tekst\n"
-        "eller UTF-8."));
+  bottom->addWidget(buildReadGroup());
+  bottom->addWidget(buildFilesGroup());
+  bottom->addStretch(1);
   auto* misc = new QVBoxLayout;
-  misc->addWidget(notice);
-  auto* miscButtons = new QHBoxLayout;
-  miscButtons->addWidget(
-      helpButton("Button_QuickIntro", static_cast<int>(HelpTopic::QuickIntro), u("Hurtig introduktion")));
-  miscButtons->addWidget(
-      helpButton("Button_HelpIndstiling", static_cast<int>(HelpTopic::Indstillinger), u("Hjælp til trin 1")));
-  miscButtons->addStretch();
   CheckBox_Debug = named(new QCheckBox(u("Debug Flag"), this), "CheckBox_Debug");
-  miscButtons->addWidget(CheckBox_Debug);
-  misc->addLayout(miscButtons);
-  bottom->addLayout(misc, 1);
+  auto* exit = named(new QPushButton(u("Afslut program"), this), "Button_Exit");
+  connect(exit, &QPushButton::clicked, this, &SettingsTab::exitRequested);
+  misc->addStretch();
+  misc->addWidget(CheckBox_Debug);
+  misc->addWidget(exit);
+  bottom->addLayout(misc);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(step1, 1);
@@ -241,15 +246,54 @@ QWidget* SettingsTab::buildReadGroup() {
   Button_ReadTextFile->setFont(bold);
   connect(Button_ReadTextFile, &QPushButton::clicked, this, &SettingsTab::readTextFileRequested);
   auto* clearAll = named(new QPushButton(u("Slet navne-indlæsning")), "Button_ClearAll");
-  clearAll->setMinimumHeight(36);
   connect(clearAll, &QPushButton::clicked, this, [this] {
     app_.Button_ClearAllClick();
     emit changed();
   });
+  auto* side = new QVBoxLayout;
+  side->addWidget(helpButton("Button_HelpReadTextFile", static_cast<int>(HelpTopic::ReadTextFile)));
+  side->addWidget(clearAll);
   layout->addWidget(Button_ReadTextFile);
-  layout->addWidget(helpButton("Button_HelpReadTextFile", static_cast<int>(HelpTopic::ReadTextFile)));
-  layout->addStretch();
-  layout->addWidget(clearAll);
+  layout->addLayout(side);
+  return group;
+}
+
+QWidget* SettingsTab::buildFilesGroup() {
+  auto* group = named(new QGroupBox(u(" Filer: "), this), "GroupBox_Filer");
+  auto* layout = new QGridLayout(group);
+  const auto fileButton = [&](const char* text, const char* name, const char* hint, auto handler) {
+    auto* b = named(new QPushButton(u(text)), name);
+    if (hint != nullptr) b->setToolTip(u(hint));
+    connect(b, &QPushButton::clicked, this, [this, handler] {
+      (app_.*handler)();
+      emit changed();
+    });
+    return b;
+  };
+  layout->addWidget(fileButton("Gem i TRM-fil", "Button_SaveAsTrmFile", "Alle stævnets data gemmes i en fil",
+                               &Application::Button_SaveAsTrmFileClick),
+                    0, 0);
+  Button_UpdateSavedTrmFile = fileButton("Opdatér gemt  TRM-fil", "Button_UpdateSavedTrmFile",
+                                         "Opdaterer den fil som blev gemt med knappen 'Gem i Trm-fil'",
+                                         &Application::Button_UpdateSavedTrmFileClick);
+  layout->addWidget(Button_UpdateSavedTrmFile, 0, 1);
+  layout->addWidget(fileButton("Gem alternativ TRM", "Button_SaveAlternativeTrmFile",
+                               "Skriv til 'Alternativ Trm-fil'; f.eks. en USB memory stick",
+                               &Application::Button_SaveAlternativeTrmFileClick),
+                    1, 0);
+  layout->addWidget(
+      fileButton("Indlæs TRM  fil", "Button_ReadTrmFile", nullptr, &Application::Button_ReadTrmFileClick), 1,
+      1);
+
+  auto* series = named(new QGroupBox(u("  Auto inkrement. trm-filer  ")), "GroupBox_AutoIncr");
+  auto* seriesLayout = new QVBoxLayout(series);
+  seriesLayout->addWidget(fileButton("Auto-Inkrement Trm-fil", "Button_AutoIncr_TrmFile",
+                                     "Skrev til næste \"AutoIncrement\"  Trm-fil",
+                                     &Application::Button_AutoIncr_TrmFileClick));
+  Button_AutoIncr_Next_file = fileButton("Dan næste fil", "Button_AutoIncr_Next_file", nullptr,
+                                         &Application::Button_AutoIncr_Next_fileClick);
+  seriesLayout->addWidget(Button_AutoIncr_Next_file);
+  layout->addWidget(series, 0, 2, 2, 1);
   return group;
 }
 
@@ -297,6 +341,8 @@ void SettingsTab::refresh() {
   CheckBox_Random->setEnabled(s.enabled.CheckBox_Random);
   Button_ReadTextFile->setText(toQ(s.Button_ReadTextFile_Caption));
   Button_ReadTextFile->setEnabled(s.enabled.Button_ReadTextFile);
+  Button_UpdateSavedTrmFile->setEnabled(s.Button_UpdateSavedTrmFile_Enabled);
+  Button_AutoIncr_Next_file->setEnabled(s.Button_AutoIncr_Next_file_Enabled);
   CheckBox_Debug->setChecked(s.CheckBox_Debug);
 }
 

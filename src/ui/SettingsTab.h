@@ -32,6 +32,7 @@ class SettingsTab : public QWidget {
   // An operation ran: the whole window shows the new state.
   void changed();
   void readTextFileRequested();
+  void exitRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +42,7 @@ class SettingsTab : public QWidget {
   QWidget* buildPoolGroup();
   QWidget* buildCourtGroup();
   QWidget* buildReadGroup();
+  QWidget* buildFilesGroup();
   QPushButton* helpButton(const char* name, int topic, const QString& text = {});
 
   Application& app_;
@@ -60,6 +62,8 @@ class SettingsTab : public QWidget {
   QLineEdit* Edit_FordelingsKey;
   QCheckBox* CheckBox_Random;
   QPushButton* Button_ReadTextFile;
+  QPushButton* Button_UpdateSavedTrmFile;
+  QPushButton* Button_AutoIncr_Next_file;
   QCheckBox* CheckBox_Debug;
 };
 

@@ -52,7 +52,12 @@ void SkemaView::applyLayout() {
   for (int col = 0; col < model_->columnCount(); ++col) {
     const int width = grid.colWidth(col);
     setColumnHidden(col, width <= 0);
-    if (width > 0) setColumnWidth(col, static_cast<int>(width * scale));
+    // The header rows are never cut.
+    int header = 0;
+    for (int row = 0; row < std::min(2, model_->rowCount()); ++row) {
+      header = std::max(header, fontMetrics().horizontalAdvance(toQ(grid.cell(row, col))) + 10);
+    }
+    if (width > 0) setColumnWidth(col, std::max(static_cast<int>(width * scale), header));
   }
   followCurrentCell();
 }

@@ -1,6 +1,7 @@
 #include "ui/TForm_Main.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -8,6 +9,7 @@
 #include "core/Application.h"
 #include "ui/AdvancedTab.h"
 #include "ui/DeltagerTab.h"
+#include "ui/FormAutoIncrWrTrm.h"
 #include "ui/FormPuljeOverview.h"
 #include "ui/PrintTab.h"
 #include "ui/QtDesktop.h"
@@ -48,9 +50,12 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   addTab(Tab::Avanceret, advancedTab_, u("Avanceret"));
   setCentralWidget(PageControl1);
   Form_PuljeOverview = new FormPuljeOverview(app_, this);
+  Form_AutoIncrWr_Trm = new TForm_AutoIncrWr_Trm(app_, this);
+  connect(Form_AutoIncrWr_Trm, &TForm_AutoIncrWr_Trm::changed, this, &TForm_Main::refresh);
 
   connect(settingsTab_, &SettingsTab::changed, this, &TForm_Main::refresh);
   connect(settingsTab_, &SettingsTab::readTextFileRequested, this, &TForm_Main::Button_ReadTextFileClick);
+  connect(settingsTab_, &SettingsTab::exitRequested, this, &QWidget::close);
   connect(registrationTab_, &RegistrationTab::changed, this, &TForm_Main::refresh);
   connect(deltagerTab_, &DeltagerTab::changed, this, &TForm_Main::refresh);
   connect(skemaTab_, &SkemaTab::changed, this, &TForm_Main::refresh);
@@ -85,10 +90,37 @@ void TForm_Main::showTab(Tab tab) {
 
 void TForm_Main::buildMenu() {
   QMenu* files = menuBar()->addMenu(u("&Filer"));
+  const auto entry = [&](const char* text, const char* name, QKeySequence shortcut, auto handler) {
+    QAction* action = files->addAction(u(text));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, handler] {
+      (app_.*handler)();
+      refresh();
+    });
+    return action;
+  };
   QAction* read = files->addAction(u("&Indlæs tekstfil"));
   read->setObjectName(QStringLiteral("Opentext1"));
   read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   connect(read, &QAction::triggered, this, &TForm_Main::Button_ReadTextFileClick);
+  files->addSeparator();
+  entry("&Gem i TRM fil", "SaveAsTrmFile", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        &Application::SaveAsTrmFileClick);
+  guardedActions_.emplace_back(
+      entry("&Opdatér gemt TRM fil", "UpdateSavedTrmFile", QKeySequence(Qt::CTRL | Qt::Key_S),
+            &Application::UpdateSavedTrmFileClick),
+      &Settings::Button_UpdateSavedTrmFile_Enabled);
+  entry("Gem &alternativ TRM kopi", "SaveAlternativeTrmFile", QKeySequence(),
+        &Application::SaveAlternativeTrmFileClick);
+  entry("A&uto Increment TRM fil", "Auto_Incr_TRM_File", QKeySequence(),
+        &Application::Auto_Incr_TRM_FileClick);
+  guardedActions_.emplace_back(entry("&Dan næste Trm fil", "CreateNextFile",
+                                     QKeySequence(Qt::CTRL | Qt::Key_N), &Application::CreateNextFileClick),
+                               &Settings::Button_AutoIncr_Next_file_Enabled);
+  files->addSeparator();
+  entry("Indlæs &TRM Fil", "IndlsTRMFil1", QKeySequence(Qt::CTRL | Qt::Key_O),
+        &Application::IndlsTRMFil1Click);
   files->addSeparator();
   QAction* exit = files->addAction(u("E&xit: Afslut program"));
   exit->setObjectName(QStringLiteral("ExitForladprogram1"));
@@ -96,8 +128,16 @@ void TForm_Main::buildMenu() {
   connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
+void TForm_Main::closeEvent(QCloseEvent* event) {
+  if (app_.FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
 void TForm_Main::showEvent(QShowEvent* event) {
-  app_.FormActivate();
+  app_.FormActivate(programArgument_);
   refresh();
   QMainWindow::showEvent(event);
 }
@@ -113,6 +153,8 @@ void TForm_Main::refresh() {
   deltagerTab_->refresh();
   skemaTab_->refresh();
   printTab_->refresh();
+  Form_AutoIncrWr_Trm->refresh();
+  for (const auto& [action, enabled] : guardedActions_) action->setEnabled(app_.settings.*enabled);
   if (app_.settings.activeTab != shownTab_) showTab(app_.settings.activeTab);
   if (app_.settings.poolOverviewRequests != poolOverviewRequestsSeen_) {
     poolOverviewRequestsSeen_ = app_.settings.poolOverviewRequests;

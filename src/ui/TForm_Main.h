@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QTabWidget;
 
+#include <filesystem>
 #include <map>
 
 #include "core/Settings.h"
@@ -22,6 +24,7 @@ class QtDesktop;
 class RegistrationTab;
 class SettingsTab;
 class SkemaTab;
+class TForm_AutoIncrWr_Trm;
 
 // The main window: the tabs of the organiser's day over one Application.
 class TForm_Main : public QMainWindow {
@@ -32,6 +35,8 @@ class TForm_Main : public QMainWindow {
   TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent = nullptr);
 
   static QString caption();
+  // The TRM file the program was started with, opened at first activation.
+  void setProgramArgument(const std::filesystem::path& path) { programArgument_ = path; }
   FormPuljeOverview* poolOverview() const { return Form_PuljeOverview; }
 
  public slots:
@@ -41,6 +46,7 @@ class TForm_Main : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildMenu();
@@ -58,6 +64,9 @@ class TForm_Main : public QMainWindow {
   PrintTab* printTab_;
   AdvancedTab* advancedTab_;
   FormPuljeOverview* Form_PuljeOverview;
+  TForm_AutoIncrWr_Trm* Form_AutoIncrWr_Trm;
+  std::vector<std::pair<QAction*, bool Settings::*>> guardedActions_;
+  std::filesystem::path programArgument_;
   int poolOverviewRequestsSeen_ = 0;
 };
 
