@@ -104,6 +104,12 @@ class Application {
   void Auto_Incr_TRM_FileClick() { Button_AutoIncr_TrmFileClick(); }
   void CreateNextFileClick() { Button_AutoIncr_Next_fileClick(); }
 
+  // --- Print tab ---
+
+  // --- Match numbers ---
+
+  // --- Editing ---
+
   // --- Schedule tab ---
   // Entering the Skema page: the pool tabs and the pool shown last.
   void TabSheet_SkemaShow();

@@ -115,6 +115,8 @@ struct Settings {
   // Time-stamp text of the last match numbering.
   std::string KampNrGenerateTime;
 
+  // --- Editing ---
+
   // --- Live score ---
   std::string Edit_TextSize = "100";
   std::string Edit_Column_Count = "3";
