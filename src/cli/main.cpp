@@ -3,6 +3,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/BuildCommand.h"
+#include "cli/PrintCommand.h"
 #include "cli/ReadNamesCommand.h"
 #include "cli/ResultCommand.h"
 #include "cli/TrmCommands.h"
@@ -46,6 +47,15 @@ void printHelp(std::ostream& out) {
       << turnova::cli::kResaveUsage
       << "\n"
          "      Indlæser IN og gemmer turneringen igen i OUT.\n"
+         "  "
+      << turnova::cli::kPrintUsage
+      << "\n"
+         "      Skriver skemaerne som fanen Print gør (all: alle samlet, active: pulje P\n"
+         "      (fra 1), individual: én fil pr. pulje, overview: oversigt) eller vinderlisten\n"
+         "      (winners, --levels N pladser pr. pulje) i mappen DIR (standard: den\n"
+         "      midlertidige mappe) med \"logo.gif\" ved siden af. --logo vælger logo-filen;\n"
+         "      ellers bruges TRM-filens logo fra TRM-filens mappe. Intet åbnes i en browser;\n"
+         "      de skrevne filer skrives på stdout.\n"
          "  turnova-cli --help\n"
          "      Viser denne tekst.\n\n"
          "Afslutningskode: 0 filen er læst (build: puljerne er dannet), 1 læsningen eller\n"
@@ -78,6 +88,13 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
     return command == "show" ? runShow(*args, std::cout, std::cerr) : runResave(*args, std::cerr);
+  }
+  if (command == "print") {
+    if (!args) {
+      std::cerr << "Et tilvalg mangler sin værdi.\nBrug: " << kPrintUsage << "\n";
+      return kExitUsage;
+    }
+    return runPrint(*args, std::cout, std::cerr);
   }
   if (command == "read-names") {
     if (!args) {

@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "schedule/ResultCheck.h"
 #include "text/Literal.h"
+#include "text/TextUtil.h"
 
 namespace turnova {
 using namespace literals;
@@ -27,7 +28,8 @@ Application::Application(Desktop& desktopRef)
 void Application::FormActivate(const std::filesystem::path& programArgument) {
   if (activated_) return;
   activated_ = true;
-  config.Load(configLocation, settings);
+  // The logo choice is offered only when the program has its configuration.
+  if (config.Load(configLocation, settings)) logo.scanFolder(config.programFolder);
   settings.RadioGroup_StaevneFormat = static_cast<int>(StaevneFormat::Par);
   settings.activeTab = Tab::Indstillinger;
   deltager.setupHeader(true);
@@ -65,6 +67,8 @@ void Application::clearTournament() {
   deltager.clear();
   deltager.matchNumbersExist = false;
   kampNr.reset();
+  kampNrEntry.reset();
+  settings.TabSheet_KampNummer_Visible = false;
   settings.KampNrGenerateTime.clear();
   settings.liveScoreScreenPicts = {};
   settings.CheckBox_NewRaekkeNames = false;
@@ -73,6 +77,7 @@ void Application::clearTournament() {
   settings.enabled.RadioGroup_StaevneFormat = true;
   settings.enabled.CheckBox_Random = true;
   settings.CheckBox_ExportNames = false;
+  printFane.reset();
   deltager.unsavedChanges = false;
   tilmelding.setReadButtonFace(settings);
 }
@@ -128,6 +133,25 @@ void Application::CheckBox_BaneInfoLockedClick(bool on) {
   courtSettingsChanged(deltager);
 }
 
+void Application::PageControl1Change(Tab leaving, Tab entering) {
+  if (leaving == entering) return;
+  if (leaving == Tab::Skema) TabSheet_SkemaHide();
+  if (leaving == Tab::KampNummer) TabSheet_KampNummerHide();
+  if ((leaving == Tab::Deltagerliste || entering == Tab::Print) && tilmelding.numberOfLines() > 0) {
+    deltager.counters.missing = deltager.countMissingNameFields();
+    deltager.refreshCounters();
+  }
+  settings.activeTab = entering;
+  if (entering == Tab::Skema) TabSheet_SkemaShow();
+  if (entering == Tab::KampNummer) TabSheet_KampNummerShow();
+}
+
+void Application::Button_Show_Installation_FolderClick() {
+  if (configLocation.programFolder.empty() || !desktop.openPath(configLocation.programFolder)) {
+    desktop.showMessage("  Mappen kunne ikke åbnes! "_cp);
+  }
+}
+
 void Application::showHelp(int topic) {
   desktop.showInformation("Hjælpetekst"_cp, helpText(topic));
 }
@@ -150,6 +174,104 @@ void Application::Button_RykRaekkeNedClick() {
 
 void Application::Button_Check_DoubleKlub_MatchClick() {
   checkSameClub(deltager, desktop, false);
+}
+
+// --- Match numbers ---
+
+void Application::matchNumbersChanged() {
+  const bool numbers = kampNr.exist();
+  settings.CheckBox_KampSkemaNo = numbers;
+  settings.CheckBox_KampSkemaNo_Enabled = numbers;
+  settings.CheckBox_AllPlayers_Visible = numbers && !isSingleEntry(settings.type());
+}
+
+void Application::Button_DanAlleKampNumreClick() {
+  skema.storePool();
+  if (kampNr.generateAll(deltager, C_Kamp_Nr::keysOf(fordelKey), desktop)) matchNumbersChanged();
+}
+
+void Application::Dan_ChangedPulje_KampNumreClick() {
+  skema.storePool();
+  if (kampNr.generateChanged(deltager, C_Kamp_Nr::keysOf(fordelKey), desktop)) matchNumbersChanged();
+}
+
+void Application::Button_ClearKampNumreClick() {
+  kampNr.clearAll(deltager, desktop);
+  kampNrEntry.reset();
+  matchNumbersChanged();
+}
+
+void Application::Button_ClearAktivePuljeKampNumreClick() {
+  const int first = skema.poolLoaded() ? skema.poolFirstRow()
+                                       : deltager.poolStartOfPoolNumber(settings.TabControl_Skema_TabIndex);
+  if (first >= deltager.rowCount()) return;
+  kampNr.clearPool(deltager, first);
+  matchNumbersChanged();
+}
+
+void Application::TabSheet_KampNummerShow() {
+  settings.activeTab = Tab::KampNummer;
+  kampNrEntry.enter();
+}
+
+void Application::TabSheet_KampNummerHide() {
+  kampNrEntry.leave();
+}
+
+void Application::Edit_ActiveKampNrKeyUp(const std::string& text) {
+  settings.Edit_ActiveKampNr = text;
+  kampNrEntry.show();
+}
+
+void Application::Edit_Points_AKeyUp(const std::string& text) {
+  settings.Edit_Points_A = text;
+  kampNrEntry.registerSide(true);
+}
+
+void Application::Edit_Points_BKeyUp(const std::string& text) {
+  settings.Edit_Points_B = text;
+  kampNrEntry.registerSide(false);
+}
+
+void Application::Button_ShowSkemaClick() {
+  const C_Kamp_Nr::Slot& slot = kampNr.slot(kampNrEntry.activeSlot());
+  const int ordinal = C_Kamp_Nr::poolOrdinal(deltager, slot.poolId);
+  if (!slot.inUse() || ordinal < 0) return;
+  kampNrEntry.leave();
+  settings.activeTab = Tab::Skema;
+  settings.TabControl_Skema_TabIndex = ordinal;
+  skema.buildTabs();
+  if (!skema.loadPool(ordinal)) return;
+  skema.selectCell(skema.firstOpponentColumn() + slot.entryB, slot.entryA + 2);
+}
+
+void Application::Button_ShowKampNrClick() {
+  const auto match = skema.currentMatch();
+  if (!match) {
+    desktop.messageBox("Der er ikke markeret en kamp i skemaet", "Kamp ikke markeret", Buttons::Ok);
+    return;
+  }
+  const int found = kampNr.lookup(deltager, skema.poolFirstRow(), match->first, match->second);
+  if (found == C_Kamp_Nr::kNotFound) {
+    desktop.showMessage(
+        "Kamp nummeret er ikke fundet!\r\nNummeret findes ikke i fordelingsnøglen;\r\n er der tale om en "
+        "indledende kamp ?"_cp);
+  } else {
+    settings.Edit_ActiveKampNr = text::intToStr(found + C_Kamp_Nr::kNumberOffset);
+  }
+  skema.storePool();
+  TabSheet_KampNummerShow();
+}
+
+// --- Editing ---
+
+bool Application::StringGrid_DeltagerMouseDown(int row, int col, bool rightButton) {
+  if (rightButton) {
+    editing.cancelDrag();
+    Form_Rediger.show();
+    return false;
+  }
+  return editing.mouseDown(row, col);
 }
 
 // --- Schedule tab ---

@@ -5,10 +5,19 @@
 #include "core/C_Deltager.h"
 #include "core/C_Process.h"
 #include "core/C_Tilmelding.h"
+#include "core/CourtDialogs.h"
+#include "core/EditWindows.h"
 #include "core/Settings.h"
+#include "core/TableEditing.h"
+#include "html/C_Logo.h"
+#include "html/C_Print_Fane.h"
+#include "html/C_Print_Skema.h"
+#include "html/HtmlOutput.h"
+#include "html/WinnerList.h"
 #include "schedule/C_FordelKey.h"
 #include "schedule/C_Kamp_Nr.h"
 #include "schedule/C_Skema.h"
+#include "schedule/KampNrEntry.h"
 #include "storage/AutoIncrWrTrmModel.h"
 #include "storage/C_Config.h"
 #include "storage/C_TRM_Read.h"
@@ -36,6 +45,7 @@ class Application {
   C_Skema skema;  // owns StringGrid_Skema
 
   C_Kamp_Nr kampNr;
+  KampNrEntry kampNrEntry{settings, deltager, kampNr, desktop};  // the "Kamp nummer" page
   C_Config config;
   C_TRM_Write trmWrite;
   C_TRM_Read trmRead;
@@ -75,6 +85,14 @@ class Application {
   // Every "Hjælp" button: the topic in the information window.
   void showHelp(int topic);
 
+  // The organiser leaves one tab and enters another (PageControl1Changing /
+  // PageControl1Change): the shown pool is stored when "Skema" is left, the
+  // counters are brought up to date when "Deltagerliste" is left or "Print"
+  // entered, and the Skema page is filled when it is entered.
+  void PageControl1Change(Tab leaving, Tab entering);
+  // "Åben Installations mappe".
+  void Button_Show_Installation_FolderClick();
+
   // Registration list tab.
   void StringGrid_TilmeldingMouseDown(int row, int col);
   void Button_EditRaekkeClick();
@@ -105,10 +123,75 @@ class Application {
   void CreateNextFileClick() { Button_AutoIncr_Next_fileClick(); }
 
   // --- Print tab ---
+  C_Logo logo{settings, desktop};
+  HtmlOutput htmlOutput{desktop, config, logo};
+  C_Print_Skema printSkema{*this};
+  C_Print_Fane printFane{*this};
+  WinnerList winnerList{*this};
+  // "Print" of " Print / fil type": the schedules in RadioGroup_PrintOut's mode.
+  void Button_PrintClick() { printFane.print(settings.RadioGroup_PrintOut); }
+  void RadioGroup_PrintOutClick(int index) { settings.RadioGroup_PrintOut = index; }
+  // "Print" of " Print Vinder liste:  ".
+  void Button_WinnerListPrintClick() { winnerList.write(winnerListLevels(settings.Edit_WinnerListLevel)); }
+  // "Åbn fil folder".
+  void Button_OpenFileFolderClick() { htmlOutput.OpenOutputFolder(settings.RadioGroup_PrintOut); }
+  void ComboBox_LogoChange(int index) { logo.selectionChanged(index); }
 
   // --- Match numbers ---
+  // Avanceret: "  Dan Kampe i alle puljer", "Dan kampe i ændrede pulje(r)",
+  // "Slet alle Kamp Numre" and "Slet Kampnumre i den AktivePulje " (the pool
+  // shown on the Skema page).
+  void Button_DanAlleKampNumreClick();
+  void Dan_ChangedPulje_KampNumreClick();
+  void Button_ClearKampNumreClick();
+  void Button_ClearAktivePuljeKampNumreClick();
+  // Entering the "Kamp nummer" page shows the active number's match; leaving
+  // it registers what is typed in a point field.
+  void TabSheet_KampNummerShow();
+  void TabSheet_KampNummerHide();
+  // Key events hand over Page Up / Page Down, key releases the field's text.
+  void Edit_ActiveKampNrKeyDown(KampNrKey key) { kampNrEntry.pageKey(key); }
+  void Edit_ActiveKampNrKeyUp(const std::string& text);
+  void Edit_Points_AKeyDown(KampNrKey key) { kampNrEntry.pageKey(key); }
+  void Edit_Points_AKeyUp(const std::string& text);
+  void Edit_Points_BKeyDown(KampNrKey key) { kampNrEntry.pageKey(key); }
+  void Edit_Points_BKeyUp(const std::string& text);
+  void Button_NextKampNrClick() { kampNrEntry.step(true); }
+  void Button_PrevKampNrClick() { kampNrEntry.step(false); }
+  void Button_NextResultKampNrClick() { kampNrEntry.stepMissing(true); }
+  void Button_PrevResultKampNrClick() { kampNrEntry.stepMissing(false); }
+  void Button_FirstResultKampNrClick() { kampNrEntry.firstMissing(); }
+  // "Slet kampens resultat".
+  void Button_ClearKampNrClick() { kampNrEntry.clearResult(); }
+  // "Vis pulje Skema": the Skema page on the match's pool with the match selected.
+  void Button_ShowSkemaClick();
+  // "Vis KampNr" on the Skema page: the number of the match marked in the grid.
+  void Button_ShowKampNrClick();
 
   // --- Editing ---
+  // The edits of the participant table and their windows.
+  TableEditing editing{*this};
+  RedigerModel Form_Rediger{*this};
+  MoveModel Form_Move{*this};
+  EditFieldModel Form_EditField{*this};
+  BaneCalcModel Form_Bane_Calc{*this};
+  BaneFixedNrModel Form_Bane_FixedNr{*this};
+  // The participant table: a click selects, the right button opens the
+  // editing window, a left press may start a drag that a drop ends in a move.
+  void StringGrid_DeltagerSelectCell(int col, int row) { editing.selectCell(row, col); }
+  // Returns whether a drag may start from the row once the mouse moves.
+  bool StringGrid_DeltagerMouseDown(int row, int col, bool rightButton);
+  bool StringGrid_DeltagerDragOver(int row) const { return editing.dragOver(row); }
+  void StringGrid_DeltagerDragDrop(int row) { editing.dragDrop(row); }
+  void StringGrid_DeltagerEndDrag() { editing.cancelDrag(); }
+  // Settings tab: the fixed court text window.
+  void Button_Fixed_BaneNr_TextClick() { Form_Bane_FixedNr.show(); }
+  // Avanceret tab: pool names, class order and clearing results.
+  void Button_ShiftPuljeNamesClick() { editing.shiftPuljeNamesClick(); }
+  void Button_Consecutively_PuljeNamesClick() { editing.consecutivelyPuljeNamesClick(); }
+  void Button_SwapRaekkerClick() { editing.swapRaekkerClick(); }
+  void Button_Clear_pulje_resultsClick() { editing.clearPuljeResultsClick(); }
+  void Button_Clear_Staevne_ResultsClick() { editing.clearStaevneResultsClick(); }
 
   // --- Schedule tab ---
   // Entering the Skema page: the pool tabs and the pool shown last.
@@ -133,6 +216,9 @@ class Application {
   void Button_CheckPuljeResultClick();
 
  private:
+  // The Print tab's match-number options follow whether numbers exist.
+  void matchNumbersChanged();
+
   bool activated_ = false;
 };
 

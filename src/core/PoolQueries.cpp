@@ -91,8 +91,9 @@ int C_Deltager::countPools() {
     if (!isPoolStart(row)) continue;
     ++pools;
     setCell(row, dcol::kPuljePrint, cell(row, Lc::Pulje));
-    // A return-match copy holds the same entries once more.
-    if (!isCopied(row)) entries += poolSize(row);
+    // A return-match copy holds the same entries once more; a pool without
+    // automatic courts (a finals pool) holds players counted elsewhere.
+    if (!takesNoPartInCourtNumbering(row)) entries += poolSize(row);
   }
   counters.pools = pools;
   counters.entries = entries;
@@ -141,7 +142,7 @@ int C_Deltager::countMissingNameFields() const {
   int missing = 0;
   bool copied = false;
   for (int row = 1; row < rowCount(); ++row) {
-    if (isPoolStart(row)) copied = isCopied(row);
+    if (isPoolStart(row)) copied = takesNoPartInCourtNumbering(row);
     if (copied || poolSize(row) < 1) continue;
     for (int i = 0; i < names; ++i) missing += cell(row, nameColumn(i)).empty() ? 1 : 0;
   }

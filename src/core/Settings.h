@@ -97,6 +97,14 @@ struct Settings {
   int TabControl_Skema_TabIndex = 0;
 
   // --- Print tab ---
+  // "Print / fil type": 0 "Udprint alle samlet", 1 "Udprint det aktive skema",
+  // 2 "Alle, som individuelle filer", 3 "Alle som oversigt; ingen sideskift".
+  int RadioGroup_PrintOut = 0;
+  std::string Edit_WinnerListLevel = "2";  // "Antal:" places per pool in the winner list
+  // ComboBox_Logo's items (the GIF files of the program's folder) and the
+  // selected item, -1 for none. ComboBox_Logo above is the chosen name.
+  std::vector<std::string> ComboBox_Logo_Items;
+  int ComboBox_Logo_ItemIndex = -1;
   std::string Edit_PrintSize = "102";  // font size of the schedules in percent, 40 to 120
   std::string Edit_NoHeaderLimit = "10";
   bool CheckBox_KampSkemaNo = false;
@@ -114,8 +122,28 @@ struct Settings {
   // --- Match numbers ---
   // Time-stamp text of the last match numbering.
   std::string KampNrGenerateTime;
+  // The "Kamp nummer" page is shown only while match numbers exist.
+  bool TabSheet_KampNummer_Visible = false;
+  // The "Kamp nummer" page: the active number and the match it shows.
+  std::string Edit_ActiveKampNr;
+  std::string Edit_KampNr_Res_Pulje;
+  std::string Edit_KampNr_Res_Runde;
+  std::string Edit_KampNr_Res_Bane;
+  std::string Edit_KampNr_Res_Time;
+  std::string GroupBox_KampNr_A_Caption;  // " Spiller nr 3: " or " Spillerpar nr 3: "
+  std::string GroupBox_KampNr_B_Caption;
+  std::string Label_Klub_A_Caption = "Klub:";  // "Makker:" in "2 klubber"
+  std::string Label_Klub_B_Caption = "Klub:";
+  std::string Edit_SpillerName_A;
+  std::string Edit_SpillerName_B;
+  std::string Edit_Klub_A;
+  std::string Edit_Klub_B;
+  std::string Edit_Points_A;
+  std::string Edit_Points_B;
 
   // --- Editing ---
+  // Every edit that rearranges pools adds one; an open pool overview redraws.
+  int poolOverviewRefreshes = 0;
 
   // --- Live score ---
   std::string Edit_TextSize = "100";

@@ -1,5 +1,6 @@
 target_sources(turnova_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/C_Kamp_Nr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KampNrEntry.cpp
 )
 target_sources(turnova_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/C_FordelKey.cpp

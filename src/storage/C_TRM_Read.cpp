@@ -135,7 +135,7 @@ void C_TRM_Read::readLine(const std::string& line) {
     readStaevne(values());
   } else if (startsWith(line, "<LogoFile/=")) {
     const Values v = values();
-    if (v.size() == 1) s.ComboBox_Logo = freeText(v, 0);
+    if (v.size() == 1) app_.logo.setAndSelect(freeText(v, 0));
   } else if (startsWith(line, "<KampNrGenerateTime/=") || startsWith(line, "<KampNrGenerateTime=")) {
     const Values v = values();
     if (!v.empty()) s.KampNrGenerateTime = trimTrm(freeText(v, 0));

@@ -5,22 +5,9 @@
 namespace turnova::text {
 
 std::string EncodeUtf8Danish(std::string_view cp1252) {
-  std::string out;
-  out.reserve(cp1252.size() + 16);
-  for (const char c : cp1252) {
-    switch (static_cast<unsigned char>(c)) {
-      case 0xE6: out += "\xC3\xA6"; break;
-      case 0xF8: out += "\xC3\xB8"; break;
-      case 0xE5: out += "\xC3\xA5"; break;
-      case 0xC6: out += "\xC3\x86"; break;
-      case 0xD8: out += "\xC3\x98"; break;
-      case 0xC5: out += "\xC3\x85"; break;
-      case 0xFC: out += "\xC3\xBC"; break;
-      case 0xE9: out += "\xC3\xA9"; break;
-      default: out += c;
-    }
-  }
-  return out;
+  // A page that declares UTF-8 must not hold a lone high byte, so every
+  // character beyond ASCII goes out in its UTF-8 form, not just the Danish ones.
+  return cp1252ToUtf8(cp1252);
 }
 
 std::string DecodeUtf8Danish(std::string_view text) {

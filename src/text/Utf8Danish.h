@@ -5,8 +5,8 @@
 
 namespace turnova::text {
 
-// The page writer's conversion of a data text: the eight letters
-// æ ø å Æ Ø Å ü é become their UTF-8 byte pairs; every other byte stays.
+// The page writer's conversion of a data text: every character beyond ASCII
+// (æ ø å, but also ö, €, ...) becomes its UTF-8 form; ASCII stays.
 std::string EncodeUtf8Danish(std::string_view cp1252);
 
 // The names file reader's conversion: every UTF-8 sequence whose character

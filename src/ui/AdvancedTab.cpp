@@ -1,12 +1,15 @@
 #include "ui/AdvancedTab.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/Application.h"
 #include "core/HelpTexts.h"
+#include "ui/KampNrTab.h"
 
 namespace turnova::ui {
 namespace {
@@ -36,9 +39,62 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
   row->addWidget(help);
   row->addStretch();
 
+  auto* resultCheck = new QPushButton(u("Check Kamp resultater"), checks);
+  resultCheck->setObjectName(QStringLiteral("Button_CheckPuljeResult"));
+  auto* resultHelp = new QPushButton(u("Hjælp"), checks);
+  resultHelp->setObjectName(QStringLiteral("Button_Help_Chek_Kamp_Result"));
+  connect(resultCheck, &QPushButton::clicked, this, [this] {
+    app_.Button_CheckPuljeResultClick();
+    emit changed();
+  });
+  connect(resultHelp, &QPushButton::clicked, this,
+          [this] { app_.showHelp(static_cast<int>(HelpTopic::CheckKampResult)); });
+  row->insertWidget(0, resultHelp);
+  row->insertWidget(0, resultCheck);
+
+  auto* numbers = new QGroupBox(u(" Kampnumre: "), this);
+  numbers->setObjectName(QStringLiteral("GroupBox_KampNumre"));
+  auto* numbersLayout = new QGridLayout(numbers);
+  const auto action = [&](const char* text, const char* name, auto handler) {
+    auto* b = new QPushButton(u(text), numbers);
+    b->setObjectName(QString::fromLatin1(name));
+    connect(b, &QPushButton::clicked, this, [this, handler] {
+      (app_.*handler)();
+      emit changed();
+    });
+    return b;
+  };
+  numbersLayout->addWidget(action("  Dan Kampe i alle puljer", "Button_DanAlleKampNumre",
+                                  &Application::Button_DanAlleKampNumreClick),
+                           0, 0);
+  numbersLayout->addWidget(action("Dan kampe i ændrede pulje(r)", "Dan_ChangedPulje_KampNumre",
+                                  &Application::Dan_ChangedPulje_KampNumreClick),
+                           0, 1);
+  numbersLayout->addWidget(
+      action("Slet alle Kamp Numre", "Button_ClearKampNumre", &Application::Button_ClearKampNumreClick), 1,
+      0);
+  numbersLayout->addWidget(action("Slet Kampnumre i den AktivePulje ", "Button_ClearAktivePuljeKampNumre",
+                                  &Application::Button_ClearAktivePuljeKampNumreClick),
+                           1, 1);
+  KampNrInfoPanel = new QLabel(numbers);
+  KampNrInfoPanel->setObjectName(QStringLiteral("KampNrInfoPanel_Avanceret"));
+  KampNrInfoPanel->setFrameShape(QFrame::Panel);
+  numbersLayout->addWidget(KampNrInfoPanel, 0, 2);
+  auto* numbersHelp = new QPushButton(u("Hjælp"), numbers);
+  numbersHelp->setObjectName(QStringLiteral("Button_KampNrHelp"));
+  connect(numbersHelp, &QPushButton::clicked, this,
+          [this] { app_.showHelp(static_cast<int>(HelpTopic::KampNr)); });
+  numbersLayout->addWidget(numbersHelp, 1, 2);
+  numbersLayout->setColumnStretch(3, 1);
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(checks);
+  layout->addWidget(numbers);
   layout->addStretch();
+}
+
+void AdvancedTab::refresh() {
+  showKampNrState(KampNrInfoPanel, app_);
 }
 
 }  // namespace turnova::ui

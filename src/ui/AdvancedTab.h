@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace turnova {
 class Application;
 }
@@ -15,11 +17,14 @@ class AdvancedTab : public QWidget {
  public:
   AdvancedTab(Application& app, QWidget* parent = nullptr);
 
+  void refresh();
+
  signals:
   void changed();
 
  private:
   Application& app_;
+  QLabel* KampNrInfoPanel;
 };
 
 }  // namespace turnova::ui

@@ -80,7 +80,11 @@ SettingsTab::SettingsTab(Application& app, QWidget* parent) : QWidget(parent), a
   CheckBox_Debug = named(new QCheckBox(u("Debug Flag"), this), "CheckBox_Debug");
   auto* exit = named(new QPushButton(u("Afslut program"), this), "Button_Exit");
   connect(exit, &QPushButton::clicked, this, &SettingsTab::exitRequested);
+  auto* folder =
+      named(new QPushButton(u("Åben Installations mappe"), this), "Button_Show_Installation_Folder");
+  connect(folder, &QPushButton::clicked, this, [this] { app_.Button_Show_Installation_FolderClick(); });
   misc->addStretch();
+  misc->addWidget(folder);
   misc->addWidget(CheckBox_Debug);
   misc->addWidget(exit);
   bottom->addLayout(misc);

@@ -144,6 +144,12 @@ SkemaTab::SkemaTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
     StringGrid_Skema->setFocus();
   });
 
+  Button_ShowKampNr = named(new QPushButton(u("Vis KampNr")), "Button_ShowKampNr");
+  connect(Button_ShowKampNr, &QPushButton::clicked, this, [this] {
+    app_.Button_ShowKampNrClick();
+    emit changed();
+  });
+
   CheckBox_ShowResultColumn = named(new QCheckBox(u("Vis")), "CheckBox_ShowResultColumn");
   CheckBox_ShowResultColumn->setToolTip(u("Vis placeringer, også før puljen er færdigspillet"));
   connect(CheckBox_ShowResultColumn, &QCheckBox::clicked, this, [this](bool on) {
@@ -191,6 +197,7 @@ SkemaTab::SkemaTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(Button_PrevPulje);
   bottom->addWidget(Button_NextPulje);
+  bottom->addWidget(Button_ShowKampNr);
   bottom->addWidget(placements);
   bottom->addWidget(import);
   bottom->addWidget(winner, 1);
@@ -202,14 +209,9 @@ SkemaTab::SkemaTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
 }
 
 void SkemaTab::entered() {
-  app_.TabSheet_SkemaShow();
   refresh();
   StringGrid_Skema->applyLayout();
   StringGrid_Skema->setFocus();
-}
-
-void SkemaTab::left() {
-  app_.TabSheet_SkemaHide();
 }
 
 void SkemaTab::refresh() {
@@ -234,6 +236,7 @@ void SkemaTab::refresh() {
   if (Edit_WinnerInfo->text() != winner) Edit_WinnerInfo->setText(winner);
   Button_PrevPulje->setEnabled(app_.skema.poolLoaded());
   Button_NextPulje->setEnabled(app_.skema.poolLoaded());
+  Button_ShowKampNr->setVisible(app_.kampNr.exist());
   StringGrid_Skema->followCurrentCell();
   refreshing_ = false;
 }

@@ -47,8 +47,8 @@ class SkemaTab : public QWidget {
   SkemaTab(Application& app, QWidget* parent = nullptr);
 
   void refresh();
+  // The page is shown: lay the grid out and give it the keyboard.
   void entered();
-  void left();
   SkemaView* grid() const { return StringGrid_Skema; }
 
  signals:
@@ -61,6 +61,7 @@ class SkemaTab : public QWidget {
   SkemaView* StringGrid_Skema;
   QPushButton* Button_PrevPulje;
   QPushButton* Button_NextPulje;
+  QPushButton* Button_ShowKampNr;
   QCheckBox* CheckBox_ShowResultColumn;
   QCheckBox* CheckBox_ImportResult;
   QCheckBox* CheckBox_AutoTransfer_Result;

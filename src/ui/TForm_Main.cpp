@@ -11,6 +11,7 @@
 #include "ui/DeltagerTab.h"
 #include "ui/FormAutoIncrWrTrm.h"
 #include "ui/FormPuljeOverview.h"
+#include "ui/KampNrTab.h"
 #include "ui/PrintTab.h"
 #include "ui/QtDesktop.h"
 #include "ui/RegistrationTab.h"
@@ -41,12 +42,14 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   deltagerTab_ = new DeltagerTab(app_, PageControl1);
   skemaTab_ = new SkemaTab(app_, PageControl1);
   printTab_ = new PrintTab(app_, PageControl1);
+  kampNrTab_ = new KampNrTab(app_, PageControl1);
   advancedTab_ = new AdvancedTab(app_, PageControl1);
   addTab(Tab::Indstillinger, settingsTab_, u("Indstillinger"));
   addTab(Tab::Tilmeldingsliste, registrationTab_, u("Tilmeldingsliste"));
   addTab(Tab::Deltagerliste, deltagerTab_, u("Deltagerliste"));
   addTab(Tab::Skema, skemaTab_, u("Skema"));
   addTab(Tab::Print, printTab_, u("Print"));
+  addTab(Tab::KampNummer, kampNrTab_, u("Kamp nummer"));
   addTab(Tab::Avanceret, advancedTab_, u("Avanceret"));
   setCentralWidget(PageControl1);
   Form_PuljeOverview = new FormPuljeOverview(app_, this);
@@ -59,6 +62,7 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   connect(registrationTab_, &RegistrationTab::changed, this, &TForm_Main::refresh);
   connect(deltagerTab_, &DeltagerTab::changed, this, &TForm_Main::refresh);
   connect(skemaTab_, &SkemaTab::changed, this, &TForm_Main::refresh);
+  connect(kampNrTab_, &KampNrTab::changed, this, &TForm_Main::refresh);
   connect(advancedTab_, &AdvancedTab::changed, this, &TForm_Main::refresh);
   connect(printTab_, &PrintTab::showPoolOverviewRequested, Form_PuljeOverview,
           &FormPuljeOverview::showOverview);
@@ -68,8 +72,9 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
       if (PageControl1->widget(index) == page) shownTab_ = app_.settings.activeTab = tab;
     }
     if (leaving == shownTab_) return;
-    if (leaving == Tab::Skema) skemaTab_->left();
+    app_.PageControl1Change(leaving, shownTab_);
     if (shownTab_ == Tab::Skema) skemaTab_->entered();
+    if (shownTab_ == Tab::KampNummer) kampNrTab_->entered();
     refresh();
   });
 
@@ -153,6 +158,9 @@ void TForm_Main::refresh() {
   deltagerTab_->refresh();
   skemaTab_->refresh();
   printTab_->refresh();
+  kampNrTab_->refresh();
+  advancedTab_->refresh();
+  PageControl1->setTabVisible(PageControl1->indexOf(kampNrTab_), app_.settings.TabSheet_KampNummer_Visible);
   Form_AutoIncrWr_Trm->refresh();
   for (const auto& [action, enabled] : guardedActions_) action->setEnabled(app_.settings.*enabled);
   if (app_.settings.activeTab != shownTab_) showTab(app_.settings.activeTab);

@@ -24,6 +24,7 @@ class QtDesktop;
 class RegistrationTab;
 class SettingsTab;
 class SkemaTab;
+class KampNrTab;
 class TForm_AutoIncrWr_Trm;
 
 // The main window: the tabs of the organiser's day over one Application.
@@ -61,6 +62,7 @@ class TForm_Main : public QMainWindow {
   RegistrationTab* registrationTab_;
   DeltagerTab* deltagerTab_;
   SkemaTab* skemaTab_;
+  KampNrTab* kampNrTab_;
   PrintTab* printTab_;
   AdvancedTab* advancedTab_;
   FormPuljeOverview* Form_PuljeOverview;

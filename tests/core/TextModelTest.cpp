@@ -37,11 +37,10 @@ TEST(Literal, TurnsUtf8SourceTextIntoWindows1252AtCompileTime) {
   EXPECT_EQ("plain"_cp, "plain");
 }
 
-TEST(Utf8Danish, EncodeConvertsExactlyTheEightLetters) {
-  EXPECT_EQ(EncodeUtf8Danish("\xE6\xF8\xE5\xC6\xD8\xC5\xFC\xE9"),
-            "\xC3\xA6\xC3\xB8\xC3\xA5\xC3\x86\xC3\x98\xC3\x85\xC3\xBC\xC3\xA9");
-  // Any other byte is copied as it stands.
-  EXPECT_EQ(EncodeUtf8Danish("J\xF6rg & <b>"), "J\xF6rg & <b>");
+TEST(Utf8Danish, EncodeWritesEveryCharacterBeyondAsciiAsUtf8) {
+  EXPECT_EQ(EncodeUtf8Danish("\xE6\xF8\xE5\xC6\xD8\xC5\xFC\xE9"), "æøåÆØÅüé");
+  // Not only the Danish letters: a lone F6 byte would break a UTF-8 page.
+  EXPECT_EQ(EncodeUtf8Danish("J\xF6rg \x80 & <b>"), "Jörg € & <b>");
 }
 
 TEST(Utf8Danish, DecodeTurnsEveryLetterOfTheCodePageBack) {

@@ -31,25 +31,7 @@ void buildExample(Application& app, StaevneFormat type) {
 }
 
 void numberAllMatches(Application& app) {
-  C_Deltager& d = app.deltager;
-  d.assignPoolIds();
-  std::vector<std::pair<int, int>> pools;  // id, first row
-  for (int row = 1; row < d.rowCount(); ++row) {
-    if (d.isPoolStart(row)) pools.emplace_back(d.number(row, dcol::kPid), row);
-  }
-  std::sort(pools.begin(), pools.end());
-  const std::string stamp = timeStampText(app.desktop.now());
-  int counter = 1;
-  for (int round = 0; round < C_Kamp_Nr::kMaxRounds; ++round) {
-    for (const auto& [id, first] : pools) {
-      const int courts = app.fordelKey.courtsInRound(d.poolSize(first), round);
-      d.setCell(first, dcol::kK0 + round, courts == 0 ? std::string("-3") : text::intToStr(counter));
-      if (courts > 0) counter += courts;
-    }
-  }
-  for (const auto& [id, first] : pools) d.setCell(first, dcol::kKnt, stamp);
-  app.settings.KampNrGenerateTime = stamp;
-  app.kampNr.rebuildAfterLoad(d, C_Kamp_Nr::keysOf(app.fordelKey));
+  app.Button_DanAlleKampNumreClick();
 }
 
 void buildRichTournament(Application& app, StaevneFormat type) {

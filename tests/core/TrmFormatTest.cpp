@@ -97,7 +97,7 @@ TEST_F(TrmFormat, RecordsComeInTheirOrder) {
 TEST_F(TrmFormat, FreeTextsPassTheCommaGuardAndNothingElseDoes) {
   buildRichTournament(app, StaevneFormat::Par);
   const std::string line = writtenLine("<stævne=");
-  EXPECT_EQ(line, "<stævne=25,7,11,0,41,Vejle\u00ff 12. maj – Ærø Cup,Åbenrå Krocketbane\u00ff søndag>");
+  EXPECT_EQ(line, "<stævne=21,7,11,0,41,Vejle\u00ff 12. maj – Ærø Cup,Åbenrå Krocketbane\u00ff søndag>");
   EXPECT_EQ(writtenLine("<infotext/="), "<infotext/=Vinder: Jens\u00ff Bo & Åse>");
   EXPECT_EQ(writtenLine("<tilmelding/="), "<tilmelding/=1,Jens Hansen,Vejle,Bo Nielsen,,M1>");
 

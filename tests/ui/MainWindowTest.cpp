@@ -75,9 +75,10 @@ class MainWindowTest : public QObject {
   void startsOnTheSettingsWithTheDefaults() {
     QCOMPARE(window->windowTitle(), u("Turnova Ver. 240506"));
     const QStringList captions{u("Indstillinger"), u("Tilmeldingsliste"), u("Deltagerliste"), u("Skema"),
-                               u("Print"),         u("Avanceret")};
+                               u("Print"),         u("Kamp nummer"),      u("Avanceret")};
     QCOMPARE(tabs()->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i) QCOMPARE(tabs()->tabText(i), captions[i]);
+    QVERIFY(!tabs()->isTabVisible(5));  // "Kamp nummer" waits for match numbers
     QCOMPARE(tabs()->currentIndex(), 0);
     QVERIFY(child<QRadioButton>("RadioGroup_StaevneFormat_0")->isChecked());
     QCOMPARE(child<QRadioButton>("RadioGroup_StaevneFormat_0")->text(), u("Normalt stævne (Par)"));
@@ -189,6 +190,22 @@ class MainWindowTest : public QObject {
     click("Button_PrevPulje");
     click("Button_PrevPulje");  // stays on the first pool
     QCOMPARE(poolTabs->currentIndex(), 0);
+  }
+
+  void matchNumbersShowTheKampNummerTab() {
+    readExample("par-utf8-bom.txt");
+    window->poolOverview()->hide();
+    click("Button_DanAlleKampNumre");
+    QVERIFY(tabs()->isTabVisible(5));
+    tabs()->setCurrentIndex(5);
+    auto* number = child<QLineEdit>("Edit_ActiveKampNr");
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("100"));
+    QCOMPARE(child<QLineEdit>("Edit_KampNr_Res_Pulje")->text().isEmpty(), false);
+    auto* pointsA = child<QLineEdit>("Edit_Points_A");
+    pointsA->setFocus();
+    QTest::keyClicks(pointsA, QStringLiteral("12"));
+    QCOMPARE(child<QLineEdit>("Edit_Points_B")->text(), u("20"));
   }
 
   void sameClubCheckButtonReportsOnTheAdvancedTab() {

@@ -1,0 +1,89 @@
+#include "cli/PrintCommand.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "core/Application.h"
+#include "html/C_Print_Skema.h"
+#include "html/HtmlText.h"
+#include "platform/ConsoleDesktop.h"
+#include "storage/AtomicWrite.h"
+#include "text/Cp1252.h"
+#include "text/TextUtil.h"
+
+namespace turnova::cli {
+namespace fs = std::filesystem;
+
+const char* const kPrintUsage =
+    "turnova-cli print FILE.trm [--what all|active|individual|overview|winners] [--pool P] [--levels N] "
+    "[--out DIR] [--logo FILE.gif]";
+
+int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const std::string what = args.option("what").value_or("all");
+  const bool known =
+      what == "all" || what == "active" || what == "individual" || what == "overview" || what == "winners";
+  if (args.positional.size() != 1 || !known) {
+    err << "Angiv netop én TRM-fil og en gyldig --what.\nBrug: " << kPrintUsage << "\n";
+    return kExitUsage;
+  }
+  const fs::path folder = args.option("out").value_or(fs::temp_directory_path().string());
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!fs::is_directory(folder)) {
+    err << "Mappen \"" << folder.string() << "\" findes ikke og kan ikke oprettes.\n";
+    return kExitFailed;
+  }
+
+  ConsoleDesktop desktop(err);
+  Application app(desktop);
+  app.FormActivate();
+  if (!app.trmFiles.load(args.positional.front())) return kExitFailed;
+  app.config.tempFolder = folder;
+  app.config.DataDirName = folder;
+  app.htmlOutput.openPages = false;
+  if (const auto logo = args.option("logo")) {
+    app.config.programFolder = fs::path(*logo).parent_path();
+    app.logo.setName(pathText(fs::path(*logo).filename()));
+  } else {
+    app.config.programFolder = fs::path(args.positional.front()).parent_path();
+  }
+
+  C_Deltager& d = app.deltager;
+  if (d.rowCount() <= 2) {
+    err << "Der er intet indlæst...\n";
+    return kExitFailed;
+  }
+  const int pools = d.countPools();
+  std::vector<fs::path> written;
+  bool ok = true;
+  if (what == "winners") {
+    const int levels = winnerListLevels(args.option("levels").value_or(app.settings.Edit_WinnerListLevel));
+    ok = app.winnerList.write(levels);
+    if (ok) written.push_back(folder / "WinnerList.html");
+  } else if (what == "individual") {
+    for (int i = 0; i < pools && ok; ++i) {
+      ok = app.printSkema.write(i, i + 1, printFlagsOfMode(2));
+      if (ok)
+        written.push_back(
+            folder / pathFromText(html::PoolFileName(d.printLabel(d.poolStartOfPoolNumber(i))) + ".html"));
+    }
+  } else {
+    const int mode = what == "all" ? 0 : what == "active" ? 1 : 3;
+    int first = 0;
+    int end = pools;
+    if (mode == 1) {
+      first = text::toIntDef(args.option("pool").value_or("1"), 0) - 1;
+      if (first < 0 || first >= pools) {
+        err << "Puljen findes ikke; der er " << pools << " puljer.\n";
+        return kExitUsage;
+      }
+      end = first + 1;
+    }
+    ok = app.printSkema.write(first, end, printFlagsOfMode(mode));
+    if (ok) written.push_back(folder / fileOfKind(printFlagsOfMode(mode) & printflag::kKindMask));
+  }
+  for (const fs::path& path : written) out << text::cp1252ToUtf8(pathText(path)) << "\n";
+  return ok ? kExitOk : kExitFailed;
+}
+
+}  // namespace turnova::cli

@@ -1,0 +1,62 @@
+#include "html/C_Logo.h"
+
+#include <algorithm>
+
+#include "core/Settings.h"
+#include "platform/Desktop.h"
+#include "storage/AtomicWrite.h"
+#include "text/Literal.h"
+#include "text/TextUtil.h"
+
+namespace turnova {
+using namespace literals;
+
+const std::string& C_Logo::name() const {
+  return settings_.ComboBox_Logo;
+}
+
+void C_Logo::setName(const std::string& name) {
+  settings_.ComboBox_Logo = name;
+}
+
+void C_Logo::scanFolder(const std::filesystem::path& folder) {
+  std::vector<std::string>& items = settings_.ComboBox_Logo_Items;
+  items.clear();
+  settings_.ComboBox_Logo_ItemIndex = -1;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    const std::string name = pathText(entry.path().filename());
+    if (text::upperCase(entry.path().extension().string()) == ".GIF") items.push_back(name);
+  }
+  // Directory listings come in no fixed order on every platform.
+  std::sort(items.begin(), items.end());
+  count_ = static_cast<int>(items.size());
+  scanned_ = true;
+  select();
+}
+
+void C_Logo::setAndSelect(const std::string& name) {
+  setName(name);
+  if (scanned_) select();
+}
+
+void C_Logo::select() {
+  const std::vector<std::string>& items = settings_.ComboBox_Logo_Items;
+  for (int i = 0; i < count_ && i < static_cast<int>(items.size()); ++i) {
+    if (items[i] == name()) {
+      settings_.ComboBox_Logo_ItemIndex = i;
+      return;
+    }
+  }
+  desktop_.messageBox("Logofilen \r\n'" + name() + "'\r\n er IKKE fundet!", std::string(), Buttons::Ok);
+}
+
+void C_Logo::selectionChanged(int index) {
+  const std::vector<std::string>& items = settings_.ComboBox_Logo_Items;
+  if (index < 0 || index >= static_cast<int>(items.size())) return;
+  settings_.ComboBox_Logo_ItemIndex = index;
+  setName(items[index]);
+}
+
+}  // namespace turnova

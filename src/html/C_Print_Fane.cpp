@@ -1,0 +1,66 @@
+#include "html/C_Print_Fane.h"
+
+#include "core/Application.h"
+#include "core/HelpTexts.h"
+#include "html/C_Print_Skema.h"
+#include "platform/Desktop.h"
+#include "storage/File_io.h"
+#include "text/Literal.h"
+
+namespace turnova {
+using namespace literals;
+
+bool C_Print_Fane::askIndledendeKampe() {
+  const Settings& s = app_.settings;
+  if (s.type() != StaevneFormat::Hold || indlKampeAsked_ || s.CheckBox_Hold_IndlKampe) return false;
+  indlKampeAsked_ = true;
+  const C_Deltager& d = app_.deltager;
+  bool fourTeams = false;
+  for (int row = 1; row < d.rowCount(); ++row) {
+    if (d.isPoolStart(row) && d.poolSize(row) == 4) fourTeams = true;
+  }
+  if (!fourTeams) return false;
+  const Answer answer = app_.desktop.messageBox(
+      "Der er konstateret, at stævnet indeholder puljer med 4 hold (8 par). Har der, eller skal der, spilles "
+      "indledende kampe, så SKAL dette registreres inden der printes.\r\n"
+      " Denne indstilling foretages på fanen 'Indstillinger' i boksen 'fordelingsnøgler.'\r\n"
+      " Du kan se mere forklaring ved at klikke på \"Ja.\"\r\n\r\n"
+      " Bemærk, denne tekst vises kun een gang, og det er nødvendigt at klikke een gang mere for at printe."_cp,
+      " Indledende kampe ?", Buttons::YesNo);
+  if (answer == Answer::Yes) app_.showHelp(static_cast<int>(HelpTopic::HoldIndlKampe));
+  return true;
+}
+
+void C_Print_Fane::print(int mode) {
+  C_Deltager& d = app_.deltager;
+  if (d.rowCount() <= 2) {
+    app_.desktop.showMessage("Der er intet indlæst..."_cp);
+    return;
+  }
+  if (askIndledendeKampe()) return;
+  C_Print_Skema& writer = app_.printSkema;
+  const int pools = d.countPools();
+  switch (mode) {
+    case 0: writer.write(0, pools, printFlagsOfMode(0)); break;
+    case 1: {
+      const int p =
+          app_.skema.poolLoaded() ? app_.skema.poolIndex() : app_.settings.TabControl_Skema_TabIndex;
+      writer.write(p, p + 1, printFlagsOfMode(1));
+      break;
+    }
+    case 3: writer.write(0, pools, printFlagsOfMode(3)); break;
+    case 2: {
+      const auto folder =
+          File_io::chooseFolder(app_.desktop, "Vælg folder til skema-filerne"_cp, app_.config.DataDirName);
+      if (!folder || folder->empty()) return;
+      app_.config.DataDirName = *folder;
+      for (int i = 0; i < pools; ++i) {
+        if (!writer.write(i, i + 1, printFlagsOfMode(2))) break;
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace turnova

@@ -1,0 +1,110 @@
+#include "html/HtmlText.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "text/TextUtil.h"
+#include "text/Utf8Danish.h"
+
+namespace turnova::html {
+
+int ReplaceText(std::string& text, std::string_view pattern, std::string_view replacement, int maxCount) {
+  if (pattern.empty()) return 0;
+  int count = 0;
+  std::size_t at = text.find(pattern);
+  while (at != std::string::npos && count < maxCount) {
+    ++count;
+    text.replace(at, pattern.size(), replacement);
+    at = text.find(pattern, at + replacement.size());
+  }
+  return count;
+}
+
+std::string EscapeAmp(std::string text) {
+  ReplaceText(text, "&", "&amp;");
+  return text;
+}
+
+std::string EscapeHtml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string pageText(std::string_view cp1252) {
+  return text::EncodeUtf8Danish(EscapeHtml(cp1252));
+}
+
+std::string StripCssComments(std::string text) {
+  for (;;) {
+    const std::size_t open = text.find("/*");
+    if (open == std::string::npos) break;
+    const std::size_t close = text.find("*/", open + 2);
+    if (close == std::string::npos) break;
+    text.erase(open, close + 2 - open);
+  }
+  return text;
+}
+
+int FirstCourtNumber(std::string_view courtText) {
+  const std::string court = text::trim(courtText);
+  const std::size_t blank = court.find(' ');
+  if (blank == std::string::npos) return 0;
+  const std::size_t dash = court.find('-');
+  const std::size_t end = dash == std::string::npos ? court.size() : dash;
+  if (end <= blank) return 0;
+  return std::max(0, text::toIntDef(text::trim(court.substr(blank, end - blank)), 0));
+}
+
+namespace {
+
+// Hard spaces become blanks, runs of blanks one blank, and the ends are cut.
+std::string normaliseSpaces(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) == 0xA0) c = ' ';
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+std::string PoolFileName(std::string_view printLabel) {
+  std::string name(printLabel);
+  const std::size_t at = text::upperCase(name).find(" PULJE ");
+  if (at != std::string::npos) name.replace(at, 7, "p");
+  name = normaliseSpaces(name);
+  std::erase(name, '.');
+  std::replace(name.begin(), name.end(), ' ', '_');
+  std::replace(name.begin(), name.end(), '/', '_');
+  // A backslash would reach another folder on Windows.
+  std::replace(name.begin(), name.end(), '\\', '_');
+  return name;
+}
+
+PrintSettings normalisePrintSettings(std::string& editPrintSize, std::string& editNoHeaderLimit, bool hold) {
+  PrintSettings p{};
+  p.printSize = std::clamp(text::toIntDef(editPrintSize, 0), 40, 120);
+  editPrintSize = text::intToStr(p.printSize);
+  p.noHeaderLimit = text::toIntDef(editNoHeaderLimit, 0);
+  const int highest = hold ? 21 : 42;
+  if (p.noHeaderLimit > highest) {
+    p.noHeaderLimit = highest;
+    editNoHeaderLimit = text::intToStr(highest);
+  }
+  return p;
+}
+
+}  // namespace turnova::html

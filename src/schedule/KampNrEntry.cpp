@@ -1,0 +1,203 @@
+#include "schedule/KampNrEntry.h"
+
+#include "core/C_Deltager.h"
+#include "core/Settings.h"
+#include "platform/Desktop.h"
+#include "schedule/C_Kamp_Nr.h"
+#include "schedule/PoolResults.h"
+#include "schedule/Standings.h"
+#include "storage/TimeStamp.h"
+#include "text/Literal.h"
+#include "text/TextUtil.h"
+
+namespace turnova {
+using namespace literals;
+
+namespace {
+constexpr int kMarks = md::kChangedSinceNumbering | md::kNewWithoutNumbers;
+const char* const kNotUpdatedText = "Kampnummeret findes i en pulje, hvor kampnumre ikke er opdaterede";
+const char* const kNotUpdatedCaption = "Pulje ej opdateret";
+
+bool validPoints(const std::string& text) {
+  return text.empty() || checkCellText(text) == ResultCode::Ok;
+}
+}  // namespace
+
+int KampNrEntry::activeSlot() const {
+  const int number = text::toIntDef(settings_.Edit_ActiveKampNr, -1000);
+  return number == -1000 ? -1 : number - C_Kamp_Nr::kNumberOffset;
+}
+
+void KampNrEntry::emptyFields() {
+  Settings& s = settings_;
+  for (std::string* field :
+       {&s.Edit_KampNr_Res_Pulje, &s.Edit_KampNr_Res_Runde, &s.Edit_KampNr_Res_Bane, &s.Edit_KampNr_Res_Time,
+        &s.GroupBox_KampNr_A_Caption, &s.GroupBox_KampNr_B_Caption, &s.Edit_SpillerName_A,
+        &s.Edit_SpillerName_B, &s.Edit_Klub_A, &s.Edit_Klub_B, &s.Edit_Points_A, &s.Edit_Points_B}) {
+    field->clear();
+  }
+}
+
+void KampNrEntry::reset() {
+  emptyFields();
+  settings_.Edit_ActiveKampNr.clear();
+  settings_.Label_Klub_A_Caption = settings_.Label_Klub_B_Caption = "Klub:";
+}
+
+void KampNrEntry::show() {
+  const int index = activeSlot();
+  emptyFields();
+  if (index < 1 || index > kampNr_.highestUsedSlot()) return;
+  const C_Kamp_Nr::Slot& slot = kampNr_.slot(index);
+  const int first = C_Kamp_Nr::poolFirstRowOfId(deltager_, slot.poolId);
+  if (!slot.inUse() || first < 0) {
+    desktop_.messageBox("Kampnummeret findes ikke", "Kampnummeret eksisterer ikke", Buttons::Ok);
+    return;
+  }
+  if (deltager_.testFlags(first, kMarks)) {
+    desktop_.messageBox(kNotUpdatedText, kNotUpdatedCaption, Buttons::Ok);
+    return;
+  }
+  Settings& s = settings_;
+  const StaevneFormat type = deltager_.type();
+  const bool twoClubs = isTwoClubs(type);
+  s.Label_Klub_A_Caption = s.Label_Klub_B_Caption = twoClubs ? "Makker:" : "Klub:";
+  s.Edit_KampNr_Res_Pulje = C_Kamp_Nr::poolName(deltager_, slot.poolId);
+  s.Edit_KampNr_Res_Runde = text::intToStr(slot.round + 1);
+  s.Edit_KampNr_Res_Bane = deltager_.cell(first, Lc::Bane);
+  s.Edit_KampNr_Res_Time = slot.registration;
+  const std::string side = isSingleEntry(type) ? " Spiller nr " : " Spillerpar nr ";
+  const auto fill = [&](int entry, int opponent, std::string& caption, std::string& name, std::string& club,
+                        std::string& points) {
+    caption = side + text::intToStr(entry + 1) + ": ";
+    if (twoClubs) {
+      const int row = first + entry;
+      name = deltager_.cell(row, Lc::SpillerA) + ", " + deltager_.cell(row, Lc::Klub);
+      club = deltager_.cell(row, Lc::SpillerB) + ", " + deltager_.cell(row, Lc::KlubB);
+    } else {
+      name = C_Kamp_Nr::entryName(deltager_, slot.poolId, entry);
+      club = C_Kamp_Nr::entryClub(deltager_, slot.poolId, entry);
+    }
+    const auto [row, column] = C_Kamp_Nr::resultCell(deltager_, slot.poolId, entry, opponent);
+    points = row < 0 ? std::string() : deltager_.cell(row, column);
+  };
+  fill(slot.entryA, slot.entryB, s.GroupBox_KampNr_A_Caption, s.Edit_SpillerName_A, s.Edit_Klub_A,
+       s.Edit_Points_A);
+  fill(slot.entryB, slot.entryA, s.GroupBox_KampNr_B_Caption, s.Edit_SpillerName_B, s.Edit_Klub_B,
+       s.Edit_Points_B);
+}
+
+void KampNrEntry::showNumber(int number) {
+  settings_.Edit_ActiveKampNr = text::intToStr(number);
+  show();
+}
+
+void KampNrEntry::step(bool forward) {
+  const int from = activeSlot();
+  bool notFound = false;
+  const int to = kampNr_.step(deltager_, from, forward, false, notFound);
+  if (!notFound) {
+    showNumber(to + C_Kamp_Nr::kNumberOffset);
+  } else if (from < 1) {
+    showNumber(1 + C_Kamp_Nr::kNumberOffset);
+  }
+}
+
+void KampNrEntry::stepMissing(bool forward) {
+  bool notFound = false;
+  const int to = kampNr_.step(deltager_, activeSlot(), forward, true, notFound);
+  if (notFound) {
+    desktop_.showMessage("Der er ikke fundet flere");
+    return;
+  }
+  showNumber(to + C_Kamp_Nr::kNumberOffset);
+}
+
+void KampNrEntry::firstMissing() {
+  bool notFound = false;
+  const int to = kampNr_.step(deltager_, 0, true, true, notFound);
+  if (notFound) {
+    desktop_.showMessage("Der er ikke fundet flere");
+    return;
+  }
+  showNumber(to + C_Kamp_Nr::kNumberOffset);
+}
+
+void KampNrEntry::pageKey(KampNrKey key) {
+  if (key == KampNrKey::PageUp) stepMissing(true);
+  if (key == KampNrKey::PageDown) stepMissing(false);
+}
+
+int KampNrEntry::writablePool(int slot) {
+  if (!kampNr_.slot(slot).inUse()) return -1;
+  const int first = C_Kamp_Nr::poolFirstRowOfId(deltager_, kampNr_.slot(slot).poolId);
+  if (first < 0) return -1;
+  // The slot's entries may no longer be the pool's: writing would hit another match.
+  if (deltager_.testFlags(first, kMarks)) {
+    desktop_.messageBox(kNotUpdatedText, kNotUpdatedCaption, Buttons::Ok);
+    return -1;
+  }
+  return first;
+}
+
+void KampNrEntry::storeResult(int slot, int firstRow, const std::string& a, const std::string& b,
+                              const std::string& registration) {
+  const C_Kamp_Nr::Slot& s = kampNr_.slot(slot);
+  const auto [rowA, colA] = C_Kamp_Nr::resultCell(deltager_, s.poolId, s.entryA, s.entryB);
+  const auto [rowB, colB] = C_Kamp_Nr::resultCell(deltager_, s.poolId, s.entryB, s.entryA);
+  if (rowA < 0 || rowB < 0) return;
+  deltager_.setCell(rowA, colA, a);
+  deltager_.setCell(rowB, colB, b);
+  kampNr_.setRegistration(slot, registration);
+  settings_.Edit_KampNr_Res_Time = kampNr_.slot(slot).registration;
+  recomputePool(deltager_, firstRow);
+  deltager_.markPoolChanged(firstRow);
+}
+
+void KampNrEntry::registerSide(bool sideA) {
+  const int slot = activeSlot();
+  Settings& s = settings_;
+  std::string a = text::trim(s.Edit_Points_A);
+  std::string b = text::trim(s.Edit_Points_B);
+  if (!kampNr_.slot(slot).inUse() || (a.empty() && b.empty())) return;
+  const int first = writablePool(slot);
+  if (first < 0) return;
+  // The other field is checked too: a value refused there earlier must not be stored now.
+  if (!validPoints(a) || !validPoints(b)) {
+    desktop_.showMessage("Fejl i indtastet værdi"_cp);
+    return;
+  }
+  std::string& other = sideA ? b : a;
+  if (other.empty()) other = "20";
+  s.Edit_Points_A = a;
+  s.Edit_Points_B = b;
+  const C_Kamp_Nr::Slot& match = kampNr_.slot(slot);
+  const auto [rowA, colA] = C_Kamp_Nr::resultCell(deltager_, match.poolId, match.entryA, match.entryB);
+  const auto [rowB, colB] = C_Kamp_Nr::resultCell(deltager_, match.poolId, match.entryB, match.entryA);
+  if (rowA < 0 || rowB < 0) return;
+  // A key that changed nothing (leaving the field, the page) keeps the registration time.
+  if (deltager_.cell(rowA, colA) == a && deltager_.cell(rowB, colB) == b) return;
+  storeResult(slot, first, a, b, timeStampText(desktop_.now(), true));
+}
+
+void KampNrEntry::clearResult() {
+  const int slot = activeSlot();
+  const int first = writablePool(slot);
+  if (first < 0) return;
+  storeResult(slot, first, std::string(), std::string(), "Ikke registreret");
+  show();
+}
+
+void KampNrEntry::enter() {
+  show();
+}
+
+void KampNrEntry::leave() {
+  if (!settings_.Edit_Points_A.empty()) {
+    registerSide(true);
+  } else if (!settings_.Edit_Points_B.empty()) {
+    registerSide(false);
+  }
+}
+
+}  // namespace turnova

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+namespace turnova {
+
+class C_Deltager;
+class C_Kamp_Nr;
+class Desktop;
+struct Settings;
+
+// Keys the number and point fields of the "Kamp nummer" page act on.
+enum class KampNrKey { PageUp, PageDown, Other };
+
+// Result entry by match number: the "Kamp nummer" page over the settings
+// fields Edit_ActiveKampNr, Edit_Points_A, ... Results go straight into the
+// participant table and the pool is recomputed there.
+class KampNrEntry {
+ public:
+  KampNrEntry(Settings& settings, C_Deltager& deltager, C_Kamp_Nr& kampNr, Desktop& desktop)
+      : settings_(settings), deltager_(deltager), kampNr_(kampNr), desktop_(desktop) {}
+
+  // Slot of the typed number; -1 when the text is no whole number.
+  int activeSlot() const;
+
+  // Fills the page from the match of the active number.
+  void show();
+  void showNumber(int number);
+  // "Næste kampnr" and "Foregående kampnr".
+  void step(bool forward);
+  // "Næste / Foregående manglende resultat".
+  void stepMissing(bool forward);
+  // "Første manglende resultat".
+  void firstMissing();
+  // Page Up steps to the next missing result, Page Down to the previous.
+  void pageKey(KampNrKey key);
+  // A point field was edited: registers the result for that side.
+  void registerSide(bool sideA);
+  // "Slet kampens resultat".
+  void clearResult();
+  // Entering and leaving the page.
+  void enter();
+  void leave();
+  // Empty page for a new tournament.
+  void reset();
+
+ private:
+  void emptyFields();
+  // The slot's pool as the page may write to it, else -1 (with the refusal shown).
+  int writablePool(int slot);
+  void storeResult(int slot, int firstRow, const std::string& a, const std::string& b,
+                   const std::string& registration);
+
+  Settings& settings_;
+  C_Deltager& deltager_;
+  C_Kamp_Nr& kampNr_;
+  Desktop& desktop_;
+};
+
+}  // namespace turnova

@@ -1,0 +1,214 @@
+#include "ui/KampNrTab.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Application.h"
+#include "core/HelpTexts.h"
+#include "ui/QtText.h"
+
+namespace turnova::ui {
+namespace {
+
+QString u(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+template <typename W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+void setText(QLineEdit* edit, const std::string& text) {
+  const QString q = toQ(text);
+  if (edit->text() != q) edit->setText(q);
+}
+
+}  // namespace
+
+void showKampNrState(QLabel* panel, Application& app) {
+  const C_Kamp_Nr::PanelLook look = C_Kamp_Nr::panelLook(app.kampNr.state());
+  panel->setText(toQ(look.text));
+  panel->setStyleSheet(look.coloured ? QStringLiteral("QLabel { background: #%1; color: #%2; padding: 4px; }")
+                                           .arg(look.background, 6, 16, QLatin1Char('0'))
+                                           .arg(look.textColour, 6, 16, QLatin1Char('0'))
+                                     : QStringLiteral("QLabel { padding: 4px; }"));
+}
+
+QLineEdit* KampNrTab::shown(const char* name) {
+  auto* edit = named(new QLineEdit, name);
+  edit->setReadOnly(true);
+  edit->setFocusPolicy(Qt::NoFocus);
+  return edit;
+}
+
+KampNrTab::KampNrTab(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
+  setObjectName(QStringLiteral("Kamp_nummer"));
+
+  auto* title = new QLabel(u("Resultatindtastning ud fra Kampnummer"));
+  QFont big = title->font();
+  big.setBold(true);
+  big.setPointSizeF(big.pointSizeF() * 1.3);
+  title->setFont(big);
+  KampNrInfoPanel = named(new QLabel, "KampNrInfoPanel");
+  KampNrInfoPanel->setFrameShape(QFrame::Panel);
+
+  Edit_ActiveKampNr = named(new QLineEdit, "Edit_ActiveKampNr");
+  QFont number = Edit_ActiveKampNr->font();
+  number.setPointSizeF(number.pointSizeF() * 1.6);
+  number.setBold(true);
+  Edit_ActiveKampNr->setFont(number);
+  Edit_ActiveKampNr->setMaximumWidth(120);
+  Edit_ActiveKampNr->installEventFilter(this);
+  Edit_KampNr_Res_Pulje = shown("Edit_KampNr_Res_Pulje");
+  Edit_KampNr_Res_Runde = shown("Edit_KampNr_Res_Runde");
+  Edit_KampNr_Res_Bane = shown("Edit_KampNr_Res_Bane");
+  Edit_KampNr_Res_Time = shown("Edit_KampNr_Res_Time");
+  auto* match = new QGroupBox(u(" Kamp: "));
+  auto* matchForm = new QFormLayout(match);
+  auto* numberLabel = new QLabel(u("&Kampnummer:"));
+  numberLabel->setBuddy(Edit_ActiveKampNr);
+  matchForm->addRow(numberLabel, Edit_ActiveKampNr);
+  matchForm->addRow(u("Pulje:"), Edit_KampNr_Res_Pulje);
+  matchForm->addRow(u("Runde:"), Edit_KampNr_Res_Runde);
+  matchForm->addRow(u("Bane:"), Edit_KampNr_Res_Bane);
+  matchForm->addRow(u("Registreret:"), Edit_KampNr_Res_Time);
+
+  const auto side = [&](QGroupBox*& box, const char* boxName, QLineEdit*& name, const char* nameName,
+                        QLabel*& clubLabel, QLineEdit*& club, const char* clubName, QLineEdit*& points,
+                        const char* pointsName, const QString& pointsLabel) {
+    box = named(new QGroupBox, boxName);
+    name = shown(nameName);
+    club = shown(clubName);
+    clubLabel = new QLabel(u("Klub:"));
+    points = named(new QLineEdit, pointsName);
+    points->setFont(number);
+    points->setMaximumWidth(90);
+    points->installEventFilter(this);
+    auto* form = new QFormLayout(box);
+    form->addRow(u("Navn:"), name);
+    form->addRow(clubLabel, club);
+    auto* pointsText = new QLabel(pointsLabel);
+    pointsText->setBuddy(points);
+    form->addRow(pointsText, points);
+  };
+  side(GroupBox_KampNr_A, "GroupBox_KampNr_A", Edit_SpillerName_A, "Edit_SpillerName_A", Label_Klub_A,
+       Edit_Klub_A, "Edit_Klub_A", Edit_Points_A, "Edit_Points_A", u("Point &A:"));
+  side(GroupBox_KampNr_B, "GroupBox_KampNr_B", Edit_SpillerName_B, "Edit_SpillerName_B", Label_Klub_B,
+       Edit_Klub_B, "Edit_Klub_B", Edit_Points_B, "Edit_Points_B", u("Point &B:"));
+
+  const auto action = [&](const char* text, const char* name, auto handler) {
+    auto* b = named(new QPushButton(u(text)), name);
+    connect(b, &QPushButton::clicked, this, [this, handler] {
+      (app_.*handler)();
+      emit changed();
+    });
+    return b;
+  };
+  auto* steps = new QHBoxLayout;
+  steps->addWidget(action("Foregående kampnr", "Button_PrevKampNr", &Application::Button_PrevKampNrClick));
+  steps->addWidget(action("Næste kampnr", "Button_NextKampNr", &Application::Button_NextKampNrClick));
+  steps->addStretch();
+  steps->addWidget(
+      action("Slet kampens resultat", "Button_ClearKampNr", &Application::Button_ClearKampNrClick));
+  steps->addWidget(action("Vis pulje Skema", "Button_ShowSkema", &Application::Button_ShowSkemaClick));
+  auto* help = named(new QPushButton(u("Hjælp")), "Button_KampNr_pointsResult");
+  connect(help, &QPushButton::clicked, this,
+          [this] { app_.showHelp(static_cast<int>(HelpTopic::KampNrPoints)); });
+  steps->addWidget(help);
+
+  auto* missing = new QGroupBox(u("  Find kampnumre hvor resultat mangler:  "));
+  auto* missingLayout = new QHBoxLayout(missing);
+  missingLayout->addWidget(action("Første manglende resultat", "Button_FirstResultKampNr",
+                                  &Application::Button_FirstResultKampNrClick));
+  missingLayout->addWidget(action("Foregående manglende resultat", "Button_PrevResultKampNr",
+                                  &Application::Button_PrevResultKampNrClick));
+  missingLayout->addWidget(action("Næste manglende resultat", "Button_NextResultKampNr",
+                                  &Application::Button_NextResultKampNrClick));
+  missingLayout->addStretch();
+
+  auto* sides = new QHBoxLayout;
+  sides->addWidget(match, 1);
+  sides->addWidget(GroupBox_KampNr_A, 2);
+  sides->addWidget(GroupBox_KampNr_B, 2);
+
+  auto* head = new QHBoxLayout;
+  head->addWidget(title);
+  head->addStretch();
+  head->addWidget(KampNrInfoPanel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(head);
+  layout->addLayout(sides);
+  layout->addLayout(steps);
+  layout->addWidget(missing);
+  layout->addStretch();
+
+  setTabOrder(Edit_ActiveKampNr, Edit_Points_A);
+  setTabOrder(Edit_Points_A, Edit_Points_B);
+}
+
+bool KampNrTab::eventFilter(QObject* watched, QEvent* event) {
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (edit == nullptr || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+    return QWidget::eventFilter(watched, event);
+  }
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (event->type() == QEvent::KeyPress) {
+    const KampNrKey page = key->key() == Qt::Key_PageUp     ? KampNrKey::PageUp
+                           : key->key() == Qt::Key_PageDown ? KampNrKey::PageDown
+                                                            : KampNrKey::Other;
+    if (page == KampNrKey::Other) return QWidget::eventFilter(watched, event);
+    if (edit == Edit_ActiveKampNr) app_.Edit_ActiveKampNrKeyDown(page);
+    if (edit == Edit_Points_A) app_.Edit_Points_AKeyDown(page);
+    if (edit == Edit_Points_B) app_.Edit_Points_BKeyDown(page);
+    emit changed();
+    return true;
+  }
+  if (key->isAutoRepeat() || key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown ||
+      key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+    return QWidget::eventFilter(watched, event);
+  }
+  const std::string text = fromQ(edit->text());
+  if (edit == Edit_ActiveKampNr) app_.Edit_ActiveKampNrKeyUp(text);
+  if (edit == Edit_Points_A) app_.Edit_Points_AKeyUp(text);
+  if (edit == Edit_Points_B) app_.Edit_Points_BKeyUp(text);
+  emit changed();
+  return QWidget::eventFilter(watched, event);
+}
+
+void KampNrTab::entered() {
+  refresh();
+  Edit_ActiveKampNr->setFocus();
+  Edit_ActiveKampNr->selectAll();
+}
+
+void KampNrTab::refresh() {
+  const Settings& s = app_.settings;
+  showKampNrState(KampNrInfoPanel, app_);
+  setText(Edit_ActiveKampNr, s.Edit_ActiveKampNr);
+  setText(Edit_KampNr_Res_Pulje, s.Edit_KampNr_Res_Pulje);
+  setText(Edit_KampNr_Res_Runde, s.Edit_KampNr_Res_Runde);
+  setText(Edit_KampNr_Res_Bane, s.Edit_KampNr_Res_Bane);
+  setText(Edit_KampNr_Res_Time, s.Edit_KampNr_Res_Time);
+  GroupBox_KampNr_A->setTitle(toQ(s.GroupBox_KampNr_A_Caption));
+  GroupBox_KampNr_B->setTitle(toQ(s.GroupBox_KampNr_B_Caption));
+  Label_Klub_A->setText(toQ(s.Label_Klub_A_Caption));
+  Label_Klub_B->setText(toQ(s.Label_Klub_B_Caption));
+  setText(Edit_SpillerName_A, s.Edit_SpillerName_A);
+  setText(Edit_SpillerName_B, s.Edit_SpillerName_B);
+  setText(Edit_Klub_A, s.Edit_Klub_A);
+  setText(Edit_Klub_B, s.Edit_Klub_B);
+  setText(Edit_Points_A, s.Edit_Points_A);
+  setText(Edit_Points_B, s.Edit_Points_B);
+}
+
+}  // namespace turnova::ui

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "CliRun.h"
+#include "DesktopTest.h"
+
+using namespace turnova::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(PrintCommand, WritesThePagesAndTheLogoWithoutOpeningThem) {
+  TempDir dir;
+  const auto trm = dir.path() / "cup.trm";
+  ASSERT_EQ(cli("build " + quote(example("par-utf8-bom.txt").string()) + " --type 0 --preset 0 -o " +
+                quote(trm.string()) + " --title 'Ærø Cup'")
+                .status,
+            0);
+  const auto logo = dir.write("klub.gif", "GIF89a");
+  const auto out = dir.path() / "ud";
+
+  const CliRun all = cli("print " + quote(trm.string()) + " --out " + quote(out.string()) + " --logo " +
+                         quote(logo.string()));
+  ASSERT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(lines(all.out), std::vector<std::string>{(out / "TempFileAll.html").string()});
+  EXPECT_NE(contents(out / "TempFileAll.html").find("<div class=\"arrangement\">Ærø Cup</div>"),
+            std::string::npos);
+  EXPECT_EQ(contents(out / "logo.gif"), "GIF89a");
+  EXPECT_EQ(all.err, "");
+
+  const CliRun winners = cli("print " + quote(trm.string()) + " --what winners --out " + quote(out.string()));
+  ASSERT_EQ(winners.status, 0) << winners.err;
+  EXPECT_TRUE(fs::exists(out / "WinnerList.html"));
+
+  const CliRun individual = cli("print " + quote(trm.string()) + " --what individual --out " +
+                                quote(out.string()) + " --logo " + quote(logo.string()));
+  ASSERT_EQ(individual.status, 0) << individual.err;
+  for (const std::string& line : lines(individual.out)) EXPECT_TRUE(fs::exists(line)) << line;
+  EXPECT_GT(lines(individual.out).size(), 1u);
+
+  EXPECT_EQ(cli("print " + quote(trm.string()) + " --what active --pool 99").status, 2);
+  EXPECT_EQ(cli("print " + quote(trm.string()) + " --what nogle").status, 2);
+}

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "DesktopTest.h"
+
+using namespace turnova;
+using namespace turnova::test;
+
+namespace {
+
+class MainWindowFlow : public DesktopTest {
+ protected:
+  void read() {
+    desktop.chooseFile(example("par-utf8-bom.txt"));
+    ASSERT_TRUE(app.process.Button_ReadTextFileClick());
+  }
+};
+
+}  // namespace
+
+TEST_F(MainWindowFlow, InstallationFolderOpensOrSaysItCouldNot) {
+  app.configLocation.programFolder = "/opt/turnova";
+  app.Button_Show_Installation_FolderClick();
+  ASSERT_EQ(desktop.opened.size(), 1u);
+  EXPECT_EQ(desktop.opened[0], std::filesystem::path("/opt/turnova"));
+  EXPECT_TRUE(desktop.messages.empty());
+
+  desktop.setOpenPathResult(false);
+  app.Button_Show_Installation_FolderClick();
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, "  Mappen kunne ikke åbnes! ");
+  EXPECT_EQ(desktop.messages[0].caption, "");
+}
+
+TEST_F(MainWindowFlow, LeavingSkemaStoresThePoolAndEnteringLoadsIt) {
+  read();
+  app.PageControl1Change(Tab::Deltagerliste, Tab::Skema);
+  ASSERT_TRUE(app.skema.poolLoaded());
+  EXPECT_EQ(app.settings.activeTab, Tab::Skema);
+  app.StringGrid_SkemaKeyPress(GridKey::Enter);
+  app.StringGrid_SkemaKeyPress(GridKey::Text, "20");
+  app.StringGrid_SkemaKeyPress(GridKey::Enter);
+  app.PageControl1Change(Tab::Skema, Tab::Print);
+  int twenties = 0;
+  for (int row = 1; row <= 4; ++row) {
+    for (int j = 0; j < 4; ++j) twenties += app.deltager.cell(row, 71 + j) == "20" ? 1 : 0;
+  }
+  EXPECT_EQ(twenties, 1);
+  EXPECT_EQ(app.settings.Edit_Puljer, "7");
+}
+
+TEST_F(MainWindowFlow, CountersStayEmptyBeforeAnythingIsRead) {
+  app.PageControl1Change(Tab::Deltagerliste, Tab::Print);
+  EXPECT_EQ(app.settings.Edit_Puljer, "");
+  EXPECT_EQ(app.settings.Edit_AntalDeltagere, "");
+}
