@@ -152,6 +152,16 @@ void Application::Button_Show_Installation_FolderClick() {
   }
 }
 
+void Application::Button_NoHeaderLimitClick() {
+  desktop.showInformation(
+      "Information",
+      "Overskriften (stævnets navn, sted og dato med logo) fylder en del af siden.\r\n\r\n"
+      "Store puljer kan kun få plads på ét ark, når overskriften udelades. Skriv i feltet den "
+      "puljestørrelse, hvorfra overskriften skal udelades: med 10 får puljer med 9 eller færre "
+      "deltagere en overskrift, større puljer ingen.\r\n"
+      "For holdturnering tæller antallet af hold. 0 udelader overskriften på alle skemaer."_cp);
+}
+
 void Application::showHelp(int topic) {
   desktop.showInformation("Hjælpetekst"_cp, helpText(topic));
 }

@@ -136,6 +136,8 @@ class Application {
   // "Åbn fil folder".
   void Button_OpenFileFolderClick() { htmlOutput.OpenOutputFolder(settings.RadioGroup_PrintOut); }
   void ComboBox_LogoChange(int index) { logo.selectionChanged(index); }
+  // The information about leaving the headline off large schedules.
+  void Button_NoHeaderLimitClick();
 
   // --- Match numbers ---
   // Avanceret: "  Dan Kampe i alle puljer", "Dan kampe i ændrede pulje(r)",

@@ -1,21 +1,40 @@
 #include "ui/PrintTab.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/Application.h"
 #include "core/HelpTexts.h"
 #include "ui/QtText.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 namespace turnova::ui {
 namespace {
 
 QString u(const char* utf8) {
   return QString::fromUtf8(utf8);
+}
+
+template <typename W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+void setText(QLineEdit* edit, const std::string& text) {
+  const QString q = toQ(text);
+  if (edit->text() != q) edit->setText(q);
 }
 
 void setBackground(QLineEdit* edit, const QColor& colour) {
@@ -57,11 +76,143 @@ PrintTab::PrintTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
   form->addRow(buttons);
 
   auto* layout = new QHBoxLayout(this);
-  auto* column = new QVBoxLayout;
-  column->addWidget(counters);
-  column->addStretch();
-  layout->addLayout(column);
+  auto* left = new QVBoxLayout;
+  left->addWidget(buildScheduleGroup());
+  left->addWidget(buildWinnerGroup());
+  left->addStretch();
+  auto* right = new QVBoxLayout;
+  right->addWidget(counters);
+  right->addWidget(buildLogoGroup());
+  right->addStretch();
+  layout->addLayout(left, 2);
+  layout->addLayout(right, 1);
   layout->addStretch(1);
+}
+
+QWidget* PrintTab::buildScheduleGroup() {
+  auto* group = named(new QGroupBox(u(" Print skema(er): ")), "GroupBox_PrintSkema");
+  auto* modes = named(new QGroupBox(u("Print / fil type")), "GroupBox_PrintOut");
+  RadioGroup_PrintOut = new QButtonGroup(this);
+  auto* modesLayout = new QVBoxLayout(modes);
+  const char* items[] = {"Udprint alle samlet", "Udprint det aktive skema", "Alle, som individuelle filer",
+                         "Alle som oversigt; ingen sideskift"};
+  for (int i = 0; i < 4; ++i) {
+    auto* radio = new QRadioButton(u(items[i]));
+    radio->setObjectName(QStringLiteral("RadioGroup_PrintOut_%1").arg(i));
+    RadioGroup_PrintOut->addButton(radio, i);
+    modesLayout->addWidget(radio);
+  }
+  connect(RadioGroup_PrintOut, &QButtonGroup::idClicked, this, [this](int id) {
+    app_.RadioGroup_PrintOutClick(id);
+    emit changed();
+  });
+
+  Edit_PrintSize = named(new QLineEdit, "Edit_PrintSize");
+  Edit_PrintSize->setMaximumWidth(60);
+  connect(Edit_PrintSize, &QLineEdit::textEdited, this,
+          [this](const QString& text) { app_.settings.Edit_PrintSize = fromQ(text); });
+  Edit_NoHeaderLimit = named(new QLineEdit, "Edit_NoHeaderLimit");
+  Edit_NoHeaderLimit->setMaximumWidth(60);
+  connect(Edit_NoHeaderLimit, &QLineEdit::textEdited, this,
+          [this](const QString& text) { app_.settings.Edit_NoHeaderLimit = fromQ(text); });
+  CheckBox_FinalePuljeMarking = named(new QCheckBox(u("Markér finalepuljer")), "CheckBox_FinalePuljeMarking");
+  connect(CheckBox_FinalePuljeMarking, &QCheckBox::clicked, this,
+          [this](bool on) { app_.settings.CheckBox_FinalePuljeMarking = on; });
+  CheckBox_SingleHold_Finaler =
+      named(new QCheckBox(u("Single Hold puljer vinder")), "CheckBox_SingleHold_Finaler");
+  connect(CheckBox_SingleHold_Finaler, &QCheckBox::clicked, this,
+          [this](bool on) { app_.settings.CheckBox_SingleHold_Finaler = on; });
+
+  const auto help = [this](const char* name, HelpTopic topic) {
+    auto* b = named(new QPushButton(u("Hjælp")), name);
+    connect(b, &QPushButton::clicked, this, [this, topic] { app_.showHelp(static_cast<int>(topic)); });
+    return b;
+  };
+  auto* options = new QGridLayout;
+  options->addWidget(new QLabel(u("Skriftstørrelse (%):")), 0, 0);
+  options->addWidget(Edit_PrintSize, 0, 1);
+  options->addWidget(help("Button_PrintSizeHelp", HelpTopic::PrintSize), 0, 2);
+  options->addWidget(new QLabel(u("Overskrift kun til puljer under:")), 1, 0);
+  options->addWidget(Edit_NoHeaderLimit, 1, 1);
+  auto* headerInfo = named(new QPushButton(u("Info")), "Button_NoHeaderLimit");
+  connect(headerInfo, &QPushButton::clicked, this, [this] { app_.Button_NoHeaderLimitClick(); });
+  options->addWidget(headerInfo, 1, 2);
+  options->addWidget(CheckBox_FinalePuljeMarking, 2, 0, 1, 2);
+  options->addWidget(help("Button_FinalePulje_Help", HelpTopic::FinalePulje), 2, 2);
+  options->addWidget(CheckBox_SingleHold_Finaler, 3, 0, 1, 2);
+  options->addWidget(help("Button_SingleHold_Help", HelpTopic::SingleHold), 3, 2);
+
+  auto* print = named(new QPushButton(u("Print")), "Button_Print");
+  QFont bold = print->font();
+  bold.setBold(true);
+  print->setFont(bold);
+  print->setMinimumHeight(34);
+  print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  print->setToolTip(u("Ctrl+P"));
+  connect(print, &QPushButton::clicked, this, [this] {
+    app_.Button_PrintClick();
+    emit changed();
+  });
+  auto* folder = named(new QPushButton(u("Åbn fil folder")), "Button_OpenFileFolder");
+  connect(folder, &QPushButton::clicked, this, [this] { app_.Button_OpenFileFolderClick(); });
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(print);
+  buttons->addWidget(folder);
+  buttons->addWidget(help("Button_PrintHelp", HelpTopic::Print));
+  buttons->addStretch();
+
+  auto* layout = new QHBoxLayout(group);
+  layout->addWidget(modes);
+  layout->addLayout(options);
+  layout->addLayout(buttons);
+  return group;
+}
+
+QWidget* PrintTab::buildWinnerGroup() {
+  auto* group = named(new QGroupBox(u(" Print Vinder liste:  ")), "GroupBox_WinnerList");
+  Edit_WinnerListLevel = named(new QLineEdit, "Edit_WinnerListLevel");
+  Edit_WinnerListLevel->setMaximumWidth(50);
+  connect(Edit_WinnerListLevel, &QLineEdit::textEdited, this,
+          [this](const QString& text) { app_.settings.Edit_WinnerListLevel = fromQ(text); });
+  CheckBox_OnlyRaekkeFinale = named(new QCheckBox(u("Print kun Finale puljer")), "CheckBox_OnlyRaekkeFinale");
+  CheckBox_OnlyRaekkeFinale->setToolTip(u("Finaler, dvs. sidste pulje i hver række"));
+  connect(CheckBox_OnlyRaekkeFinale, &QCheckBox::clicked, this,
+          [this](bool on) { app_.settings.CheckBox_OnlyRaekkeFinale = on; });
+  CheckBox_SidstePlads = named(new QCheckBox(u("Sidste Plads medtages")), "CheckBox_SidstePlads");
+  connect(CheckBox_SidstePlads, &QCheckBox::clicked, this,
+          [this](bool on) { app_.settings.CheckBox_SidstePlads = on; });
+  auto* print = named(new QPushButton(u("Print")), "Button_WinnerListPrint");
+  connect(print, &QPushButton::clicked, this, [this] {
+    app_.Button_WinnerListPrintClick();
+    emit changed();
+  });
+  auto* help = named(new QPushButton(u("Hjælp")), "Button_WinnerListHelp");
+  connect(help, &QPushButton::clicked, this,
+          [this] { app_.showHelp(static_cast<int>(HelpTopic::WinnerList)); });
+  auto* layout = new QHBoxLayout(group);
+  layout->addWidget(new QLabel(u("Antal:")));
+  layout->addWidget(Edit_WinnerListLevel);
+  layout->addWidget(CheckBox_OnlyRaekkeFinale);
+  layout->addWidget(CheckBox_SidstePlads);
+  layout->addStretch();
+  layout->addWidget(print);
+  layout->addWidget(help);
+  return group;
+}
+
+QWidget* PrintTab::buildLogoGroup() {
+  auto* group = named(new QGroupBox(u("  Logo:  ")), "GroupBox_Logo");
+  ComboBox_Logo = named(new QComboBox, "ComboBox_Logo");
+  connect(ComboBox_Logo, &QComboBox::activated, this, [this](int index) {
+    app_.ComboBox_LogoChange(index);
+    emit changed();
+  });
+  auto* help = named(new QPushButton(u("Hjælp")), "Button_LogoHelp");
+  connect(help, &QPushButton::clicked, this, [this] { app_.showHelp(static_cast<int>(HelpTopic::Logo)); });
+  auto* layout = new QHBoxLayout(group);
+  layout->addWidget(ComboBox_Logo, 1);
+  layout->addWidget(help);
+  return group;
 }
 
 QLineEdit* PrintTab::counter(const char* name) {
@@ -75,6 +226,26 @@ QLineEdit* PrintTab::counter(const char* name) {
 
 void PrintTab::refresh() {
   const Settings& s = app_.settings;
+  if (auto* mode = RadioGroup_PrintOut->button(s.RadioGroup_PrintOut)) mode->setChecked(true);
+  setText(Edit_PrintSize, s.Edit_PrintSize);
+  setText(Edit_NoHeaderLimit, s.Edit_NoHeaderLimit);
+  CheckBox_FinalePuljeMarking->setChecked(s.CheckBox_FinalePuljeMarking);
+  CheckBox_SingleHold_Finaler->setChecked(s.CheckBox_SingleHold_Finaler);
+  setText(Edit_WinnerListLevel, s.Edit_WinnerListLevel);
+  CheckBox_OnlyRaekkeFinale->setChecked(s.CheckBox_OnlyRaekkeFinale);
+  CheckBox_SidstePlads->setChecked(s.CheckBox_SidstePlads);
+  {
+    const QSignalBlocker block(ComboBox_Logo);
+    QStringList items;
+    for (const std::string& item : s.ComboBox_Logo_Items) items << toQ(item);
+    QStringList shownItems;
+    for (int i = 0; i < ComboBox_Logo->count(); ++i) shownItems << ComboBox_Logo->itemText(i);
+    if (items != shownItems) {
+      ComboBox_Logo->clear();
+      ComboBox_Logo->addItems(items);
+    }
+    ComboBox_Logo->setCurrentIndex(s.ComboBox_Logo_ItemIndex);
+  }
   Edit_AntalDeltagere->setText(toQ(s.Edit_AntalDeltagere));
   Edit_Puljer->setText(toQ(s.Edit_Puljer));
   Edit_Baner->setText(toQ(s.Edit_Baner));

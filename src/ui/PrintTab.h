@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace turnova {
@@ -21,9 +24,13 @@ class PrintTab : public QWidget {
 
  signals:
   void showPoolOverviewRequested();
+  void changed();
 
  private:
   QLineEdit* counter(const char* name);
+  QWidget* buildScheduleGroup();
+  QWidget* buildWinnerGroup();
+  QWidget* buildLogoGroup();
 
   Application& app_;
   QLineEdit* Edit_AntalDeltagere;
@@ -32,6 +39,15 @@ class PrintTab : public QWidget {
   QLineEdit* Edit_Kampe;
   QLineEdit* Edit_Klubber;
   QLineEdit* Edit_Mangler;
+  QButtonGroup* RadioGroup_PrintOut;
+  QLineEdit* Edit_PrintSize;
+  QLineEdit* Edit_NoHeaderLimit;
+  QCheckBox* CheckBox_FinalePuljeMarking;
+  QCheckBox* CheckBox_SingleHold_Finaler;
+  QLineEdit* Edit_WinnerListLevel;
+  QCheckBox* CheckBox_OnlyRaekkeFinale;
+  QCheckBox* CheckBox_SidstePlads;
+  QComboBox* ComboBox_Logo;
 };
 
 }  // namespace turnova::ui

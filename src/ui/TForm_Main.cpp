@@ -63,6 +63,7 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   connect(deltagerTab_, &DeltagerTab::changed, this, &TForm_Main::refresh);
   connect(skemaTab_, &SkemaTab::changed, this, &TForm_Main::refresh);
   connect(kampNrTab_, &KampNrTab::changed, this, &TForm_Main::refresh);
+  connect(printTab_, &PrintTab::changed, this, &TForm_Main::refresh);
   connect(advancedTab_, &AdvancedTab::changed, this, &TForm_Main::refresh);
   connect(printTab_, &PrintTab::showPoolOverviewRequested, Form_PuljeOverview,
           &FormPuljeOverview::showOverview);

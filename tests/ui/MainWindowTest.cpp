@@ -208,6 +208,20 @@ class MainWindowTest : public QObject {
     QCOMPARE(child<QLineEdit>("Edit_Points_B")->text(), u("20"));
   }
 
+  void printButtonsReachThePrintouts() {
+    tabs()->setCurrentWidget(child<QWidget>("TabSheet_PrintOut"));
+    click("Button_Print");
+    QCOMPARE(desktop->messages.back().text, std::string("Der er intet indlæst..."));
+    click("RadioGroup_PrintOut_3");
+    QCOMPARE(app->settings.RadioGroup_PrintOut, 3);
+    auto* size = child<QLineEdit>("Edit_PrintSize");
+    size->selectAll();
+    QTest::keyClicks(size, QStringLiteral("90"));
+    QCOMPARE(app->settings.Edit_PrintSize, std::string("90"));
+    click("Button_NoHeaderLimit");
+    QCOMPARE(desktop->informations.back().caption, std::string("Information"));
+  }
+
   void sameClubCheckButtonReportsOnTheAdvancedTab() {
     readExample("par-utf8-bom.txt");
     click("Button_Check_DoubleKlub_Match");
