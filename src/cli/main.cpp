@@ -3,6 +3,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/BuildCommand.h"
+#include "cli/MatchNumberCommands.h"
 #include "cli/PrintCommand.h"
 #include "cli/ReadNamesCommand.h"
 #include "cli/ResultCommand.h"
@@ -56,10 +57,26 @@ void printHelp(std::ostream& out) {
          "      midlertidige mappe) med \"logo.gif\" ved siden af. --logo vælger logo-filen;\n"
          "      ellers bruges TRM-filens logo fra TRM-filens mappe. Intet åbnes i en browser;\n"
          "      de skrevne filer skrives på stdout.\n"
+         "  "
+      << turnova::cli::kNumbersUsage
+      << "\n"
+         "      Danner kampnumre i alle puljer som \"  Dan Kampe i alle puljer\" (--changed: kun\n"
+         "      i ændrede og nye puljer, --clear: sletter alle kampnumre) og gemmer\n"
+         "      TRM-filen. Spørgsmål besvares efter --answer (standard yes).\n"
+         "  "
+      << turnova::cli::kEnterUsage
+      << "\n"
+         "      Registrerer et resultat som fanen \"Kamp nummer\": kamp N, A's point (og B's).\n"
+         "      Et tomt felt hos modparten bliver 20. TRM-filen gemmes.\n"
+         "  "
+      << turnova::cli::kMatchesUsage
+      << "\n"
+         "      Skriver én tabulator-adskilt linje pr. kampnummer: nummer, pulje, runde,\n"
+         "      spiller A, spiller B (fra 1), registrering, A's point mod B, B's mod A.\n"
          "  turnova-cli --help\n"
          "      Viser denne tekst.\n\n"
          "Afslutningskode: 0 filen er læst (build: puljerne er dannet), 1 læsningen eller\n"
-         "puljedannelsen mislykkedes, 2 forkerte argumenter.\n";
+         "puljedannelsen mislykkedes eller handlingen blev afvist, 2 forkerte argumenter.\n";
 }
 
 }  // namespace
@@ -95,6 +112,15 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
     return runPrint(*args, std::cout, std::cerr);
+  }
+  if (command == "numbers") return runNumbers(argc, argv, 2, std::cerr);
+  if (command == "enter" || command == "matches") {
+    if (!args) {
+      std::cerr << "Et tilvalg mangler sin værdi.\nBrug: "
+                << (command == "enter" ? kEnterUsage : kMatchesUsage) << "\n";
+      return kExitUsage;
+    }
+    return command == "enter" ? runEnter(*args, std::cerr) : runMatches(*args, std::cout, std::cerr);
   }
   if (command == "read-names") {
     if (!args) {

@@ -142,6 +142,7 @@ void Application::PageControl1Change(Tab leaving, Tab entering) {
     deltager.refreshCounters();
   }
   settings.activeTab = entering;
+  Form_Rediger.pageChanged(entering);
   if (entering == Tab::Skema) TabSheet_SkemaShow();
   if (entering == Tab::KampNummer) TabSheet_KampNummerShow();
 }

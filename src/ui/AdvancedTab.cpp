@@ -87,9 +87,30 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
   numbersLayout->addWidget(numbersHelp, 1, 2);
   numbersLayout->setColumnStretch(3, 1);
 
+  auto* names = new QGroupBox(u(" Puljenavne og rækker: "), this);
+  names->setObjectName(QStringLiteral("GroupBox_PuljeNavne"));
+  auto* namesLayout = new QHBoxLayout(names);
+  namesLayout->addWidget(
+      action("Byt pulje navne", "Button_ShiftPuljeNames", &Application::Button_ShiftPuljeNamesClick));
+  namesLayout->addWidget(action("Fortløbende puljenummerering", "Button_Consecutively_PuljeNames",
+                                &Application::Button_Consecutively_PuljeNamesClick));
+  namesLayout->addWidget(action("Ombyt Rækker", "Button_SwapRaekker", &Application::Button_SwapRaekkerClick));
+  namesLayout->addStretch();
+
+  GroupBox_Avanc_Debug = new QGroupBox(u("Slet resultater (Debug)"), this);
+  GroupBox_Avanc_Debug->setObjectName(QStringLiteral("GroupBox_Avanc_Debug"));
+  auto* debugLayout = new QHBoxLayout(GroupBox_Avanc_Debug);
+  debugLayout->addWidget(action("Slet alle kampe i aktive pulje", "Button_Clear_pulje_results",
+                                &Application::Button_Clear_pulje_resultsClick));
+  debugLayout->addWidget(action("Slet  ALLE  resultater", "Button_Clear_Staevne_Results",
+                                &Application::Button_Clear_Staevne_ResultsClick));
+  debugLayout->addStretch();
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(checks);
   layout->addWidget(numbers);
+  layout->addWidget(names);
+  layout->addWidget(GroupBox_Avanc_Debug);
   layout->addStretch();
 }
 

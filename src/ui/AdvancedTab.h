@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QGroupBox;
 class QLabel;
 
 namespace turnova {
@@ -25,6 +26,7 @@ class AdvancedTab : public QWidget {
  private:
   Application& app_;
   QLabel* KampNrInfoPanel;
+  QGroupBox* GroupBox_Avanc_Debug;
 };
 
 }  // namespace turnova::ui

@@ -1,10 +1,11 @@
 #include "ui/DeltagerTab.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "core/Application.h"
 #include "core/DeltagerColumns.h"
-#include "core/RowShade.h"
 #include "ui/GridView.h"
 #include "ui/TextGridModel.h"
 
@@ -14,16 +15,88 @@ DeltagerTab::DeltagerTab(Application& app, QWidget* parent) : QWidget(parent), a
   setObjectName(QStringLiteral("TabSheet_Deltager"));
   model_ = new TextGridModel(app_.deltager.StringGrid_Deltager, this);
   model_->setBackground([this](int row, int) {
-    const auto shade = participantRowShade(app_.deltager.number(row, dcol::kCo));
+    const auto shade = app_.editing.rowShade(row);
     return shade ? QColor(shade->r, shade->g, shade->b) : QColor();
   });
   StringGrid_Deltager = new GridView(model_, this);
   StringGrid_Deltager->setObjectName(QStringLiteral("StringGrid_Deltager"));
+  StringGrid_Deltager->viewport()->installEventFilter(this);
+  connect(StringGrid_Deltager->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (!current.isValid()) return;
+            app_.StringGrid_DeltagerSelectCell(current.column(), current.row() + 1);
+          });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(StringGrid_Deltager);
 }
 
-void DeltagerTab::refresh() {}
+int DeltagerTab::rowAt(const QPoint& viewportPos) const {
+  const QModelIndex at = StringGrid_Deltager->indexAt(viewportPos);
+  return at.isValid() ? at.row() + 1 : -1;
+}
+
+bool DeltagerTab::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != StringGrid_Deltager->viewport()) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const QModelIndex at = StringGrid_Deltager->indexAt(mouse->position().toPoint());
+      if (!at.isValid()) break;
+      StringGrid_Deltager->setCurrentIndex(at);
+      const bool right = mouse->button() == Qt::RightButton;
+      dragPossible_ = app_.StringGrid_DeltagerMouseDown(at.row() + 1, at.column(), right) && !right;
+      dragging_ = false;
+      pressPos_ = mouse->position().toPoint();
+      emit changed();
+      return right;
+    }
+    case QEvent::MouseMove: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (!dragPossible_ || !(mouse->buttons() & Qt::LeftButton)) break;
+      if (!dragging_ &&
+          (mouse->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
+        dragging_ = true;
+      }
+      if (dragging_) {
+        const bool accept = app_.StringGrid_DeltagerDragOver(rowAt(mouse->position().toPoint()));
+        StringGrid_Deltager->viewport()->setCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      if (!dragging_) {
+        dragPossible_ = false;
+        break;
+      }
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const int row = rowAt(mouse->position().toPoint());
+      StringGrid_Deltager->viewport()->unsetCursor();
+      dragging_ = dragPossible_ = false;
+      if (row > 0 && app_.StringGrid_DeltagerDragOver(row)) {
+        app_.StringGrid_DeltagerDragDrop(row);
+      } else {
+        app_.StringGrid_DeltagerEndDrag();
+      }
+      emit changed();
+      return true;
+    }
+    default: break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void DeltagerTab::refresh() {
+  StringGrid_Deltager->viewport()->update();
+  if (app_.editing.scrollRequests != scrollRequestsSeen_) {
+    scrollRequestsSeen_ = app_.editing.scrollRequests;
+    const QModelIndex hit = model_->index(app_.editing.scrollTopRow - 1, app_.editing.scrollLeftCol);
+    if (hit.isValid()) {
+      StringGrid_Deltager->setCurrentIndex(hit);
+      StringGrid_Deltager->scrollTo(hit, QAbstractItemView::PositionAtTop);
+    }
+  }
+}
 
 }  // namespace turnova::ui

@@ -12,7 +12,9 @@ class GridView;
 class TextGridModel;
 
 // The tab "Deltagerliste": the participant table, every pool with its
-// entries, names, courts and results, shaded pool by pool.
+// entries, names, courts and results, shaded pool by pool. A click marks a
+// cell, the right button opens the editing window, and a line dragged onto
+// another line moves the entry there.
 class DeltagerTab : public QWidget {
   Q_OBJECT
 
@@ -25,10 +27,19 @@ class DeltagerTab : public QWidget {
  signals:
   void changed();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  int rowAt(const QPoint& viewportPos) const;
+
   Application& app_;
   TextGridModel* model_;
   GridView* StringGrid_Deltager;
+  QPoint pressPos_;
+  bool dragPossible_ = false;
+  bool dragging_ = false;
+  int scrollRequestsSeen_ = 0;
 };
 
 }  // namespace turnova::ui

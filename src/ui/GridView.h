@@ -16,11 +16,11 @@ class GridView : public QTableView {
   GridView(TextGridModel* model, QWidget* parent = nullptr);
 
   void applyWidths();
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  private:
   void setupFrozenView();

@@ -192,6 +192,12 @@ QWidget* SettingsTab::buildCourtGroup() {
   courtLayout->addWidget(RadioButton_CountUp, 0, 0);
   courtLayout->addWidget(RadioButton_CountDown, 1, 0);
   courtLayout->addWidget(CheckBox_BaneInfoLocked, 2, 0);
+  auto* fixedText = named(new QPushButton(u("Fast 'BaneNr' tekst")), "Button_Fixed_BaneNr_Text");
+  connect(fixedText, &QPushButton::clicked, this, [this] {
+    app_.Button_Fixed_BaneNr_TextClick();
+    emit changed();
+  });
+  courtLayout->addWidget(fixedText, 2, 1);
   courtLayout->addWidget(helpButton("Button_HelpBane", static_cast<int>(HelpTopic::Bane)), 0, 1,
                          Qt::AlignRight | Qt::AlignTop);
   connect(RadioButton_CountUp, &QRadioButton::clicked, this, [this] {

@@ -9,6 +9,7 @@
 #include "core/Application.h"
 #include "ui/AdvancedTab.h"
 #include "ui/DeltagerTab.h"
+#include "ui/EditWindows.h"
 #include "ui/FormAutoIncrWrTrm.h"
 #include "ui/FormPuljeOverview.h"
 #include "ui/KampNrTab.h"
@@ -55,6 +56,9 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   Form_PuljeOverview = new FormPuljeOverview(app_, this);
   Form_AutoIncrWr_Trm = new TForm_AutoIncrWr_Trm(app_, this);
   connect(Form_AutoIncrWr_Trm, &TForm_AutoIncrWr_Trm::changed, this, &TForm_Main::refresh);
+  editWindows_ = {new TForm_Rediger(app_, this), new TForm_Move(app_, this), new TForm_EditField(app_, this),
+                  new TForm_Bane_Calc(app_, this), new TForm_Bane_FixedNr(app_, this)};
+  for (ModelWindow* window : editWindows_) connect(window, &ModelWindow::changed, this, &TForm_Main::refresh);
 
   connect(settingsTab_, &SettingsTab::changed, this, &TForm_Main::refresh);
   connect(settingsTab_, &SettingsTab::readTextFileRequested, this, &TForm_Main::Button_ReadTextFileClick);
@@ -165,10 +169,12 @@ void TForm_Main::refresh() {
   Form_AutoIncrWr_Trm->refresh();
   for (const auto& [action, enabled] : guardedActions_) action->setEnabled(app_.settings.*enabled);
   if (app_.settings.activeTab != shownTab_) showTab(app_.settings.activeTab);
+  for (ModelWindow* window : editWindows_) window->refresh();
   if (app_.settings.poolOverviewRequests != poolOverviewRequestsSeen_) {
     poolOverviewRequestsSeen_ = app_.settings.poolOverviewRequests;
     Form_PuljeOverview->showOverview();
-  } else {
+  } else if (app_.settings.poolOverviewRefreshes != poolOverviewRefreshesSeen_) {
+    poolOverviewRefreshesSeen_ = app_.settings.poolOverviewRefreshes;
     Form_PuljeOverview->refreshIfOpen();
   }
 }

@@ -26,6 +26,7 @@ class SettingsTab;
 class SkemaTab;
 class KampNrTab;
 class TForm_AutoIncrWr_Trm;
+class ModelWindow;
 
 // The main window: the tabs of the organiser's day over one Application.
 class TForm_Main : public QMainWindow {
@@ -67,6 +68,8 @@ class TForm_Main : public QMainWindow {
   AdvancedTab* advancedTab_;
   FormPuljeOverview* Form_PuljeOverview;
   TForm_AutoIncrWr_Trm* Form_AutoIncrWr_Trm;
+  std::vector<ModelWindow*> editWindows_;
+  int poolOverviewRefreshesSeen_ = 0;
   std::vector<std::pair<QAction*, bool Settings::*>> guardedActions_;
   std::filesystem::path programArgument_;
   int poolOverviewRequestsSeen_ = 0;

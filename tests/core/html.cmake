@@ -1,3 +1,4 @@
 turnova_core_test(html_text_test HtmlTextTest.cpp)
 turnova_core_test(print_skema_test PrintSkemaTest.cpp TrmFixture.cpp)
 turnova_core_test(winner_list_test WinnerListTest.cpp TrmFixture.cpp)
+turnova_core_test(html_golden_test HtmlGoldenTest.cpp)

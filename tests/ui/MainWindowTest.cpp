@@ -1,9 +1,11 @@
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -220,6 +222,42 @@ class MainWindowTest : public QObject {
     QCOMPARE(app->settings.Edit_PrintSize, std::string("90"));
     click("Button_NoHeaderLimit");
     QCOMPARE(desktop->informations.back().caption, std::string("Information"));
+  }
+
+  void rightButtonOpensTheEditingWindowAndItsButtonsWork() {
+    readExample("par-utf8-bom.txt");
+    window->poolOverview()->hide();
+    auto* grid = child<QAbstractItemView>("StringGrid_Deltager");
+    const int rowsBefore = grid->model()->rowCount();
+    const QRect cell = grid->visualRect(grid->model()->index(1, 3));
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.center());
+    auto* rediger = child<QWidget>("Form_Rediger");
+    QVERIFY(rediger->isVisible());
+    QCOMPARE(rediger->windowTitle(), u("Rediger Deltagerliste"));
+    desktop->answer(Answer::Ok);  // the line has content
+    click("Button_Delete_Marked");
+    QCOMPARE(grid->model()->rowCount(), rowsBefore - 1);
+    click("Button_CloseWindow");
+    QVERIFY(!rediger->isVisible());
+  }
+
+  void draggingALineMovesTheEntry() {
+    readExample("par-utf8-bom.txt");
+    window->poolOverview()->hide();
+    auto* grid = child<QAbstractItemView>("StringGrid_Deltager");
+    const QString moved = grid->model()->data(grid->model()->index(0, 2)).toString();
+    const QPoint from = grid->visualRect(grid->model()->index(0, 2)).center();
+    const QPoint to = grid->visualRect(grid->model()->index(5, 2)).center();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), grid->viewport()->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, to);
+    QVERIFY(grid->model()->data(grid->model()->index(0, 2)).toString() != moved);
+    bool found = false;
+    for (int row = 1; row < 8; ++row)
+      found = found || grid->model()->data(grid->model()->index(row, 2)).toString() == moved;
+    QVERIFY(found);
   }
 
   void sameClubCheckButtonReportsOnTheAdvancedTab() {

@@ -1,0 +1,82 @@
+// Forming every match number of the largest tournament, and rebuilding the
+// numbers from the round columns as loading a TRM file does.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "core/Application.h"
+#include "platform/Desktop.h"
+
+namespace {
+
+using namespace turnova;
+namespace fs = std::filesystem;
+
+class OkDesktop : public Desktop {
+ public:
+  Answer messageBox(const std::string&, const std::string&, Buttons buttons) override {
+    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+  }
+  void showInformation(const std::string&, const std::string&) override {}
+  std::optional<fs::path> openFileDialog(const FileDialogRequest&) override { return {}; }
+  std::optional<fs::path> saveFileDialog(const FileDialogRequest&) override { return {}; }
+  std::optional<fs::path> folderDialog(const std::string&, const fs::path&) override { return {}; }
+  bool openPath(const fs::path&) override { return false; }
+  LocalTime now() override { return {2024, 5, 6, 14, 3, 0}; }
+  std::uint32_t randomSeed() override { return 1; }
+  void singleShot(int, std::function<void()> callback) override { callback(); }
+};
+
+// 299 pairs, the most the registration list takes, in 8 classes of pools of
+// 10, the largest pool with a key: the most matches a tournament can number.
+void largestTournament(Application& app) {
+  app.FormActivate();
+  const char* const classes[] = {"M1", "M2", "A1", "A2", "B1", "B2", "C1", "C2"};
+  app.settings.Memo_PuljeDef.clear();
+  for (const char* name : classes) app.settings.Memo_PuljeDef += std::string(name) + "=10\r\n";
+  for (int i = 0; i < 299; ++i) {
+    const std::string club = "Klub " + std::to_string((i * 7) % 60);
+    app.tilmelding.addLine(
+        app.settings.type(),
+        {"Spiller " + std::to_string(i), "Makker " + std::to_string(i), club, classes[i % 8]}, 4, i + 1);
+  }
+  app.tilmelding.setRowCountFromLines();
+  app.process.buildPools();
+}
+
+void BM_GenerateAllMatchNumbers(benchmark::State& state) {
+  OkDesktop desktop;
+  Application app(desktop);
+  largestTournament(app);
+  // Every pass after the first answers "Dan alle kampnumre igen ?" with OK.
+  for (auto _ : state) app.Button_DanAlleKampNumreClick();
+  state.counters["kampe"] = app.kampNr.highestUsedSlot();
+}
+BENCHMARK(BM_GenerateAllMatchNumbers)->Unit(benchmark::kMicrosecond);
+
+void BM_RebuildMatchNumbersAfterLoad(benchmark::State& state) {
+  OkDesktop desktop;
+  Application app(desktop);
+  largestTournament(app);
+  app.Button_DanAlleKampNumreClick();
+  const fs::path folder =
+      fs::temp_directory_path() / ("turnova-bench-" + std::to_string(std::random_device()()));
+  fs::create_directories(folder);
+  const fs::path file = folder / "kampnumre.trm";
+  app.trmWrite.write(file);
+  app.trmFiles.load(file);
+  const C_Kamp_Nr::Keys keys = C_Kamp_Nr::keysOf(app.fordelKey);
+  for (auto _ : state) {
+    app.kampNr.reset();
+    app.kampNr.rebuildAfterLoad(app.deltager, keys);
+  }
+  state.counters["kampe"] = app.kampNr.highestUsedSlot();
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+BENCHMARK(BM_RebuildMatchNumbersAfterLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
