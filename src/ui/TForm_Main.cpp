@@ -8,6 +8,7 @@
 
 #include "core/Application.h"
 #include "ui/AdvancedTab.h"
+#include "ui/DebugTabs.h"
 #include "ui/DeltagerTab.h"
 #include "ui/EditWindows.h"
 #include "ui/FormAutoIncrWrTrm.h"
@@ -52,6 +53,16 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   addTab(Tab::Print, printTab_, u("Print"));
   addTab(Tab::KampNummer, kampNrTab_, u("Kamp nummer"));
   addTab(Tab::Avanceret, advancedTab_, u("Avanceret"));
+  debugTab_ = new DebugTab(app_, PageControl1);
+  debugPages_ = {
+      makeWorkAreaTab("TabSheet_PrintList",
+                      u("Arbejdsområde for udskrifterne. Det tømmes efter hver udskrift."), PageControl1),
+      makeWorkAreaTab("TabSheet1", u("Arbejdsområde for puljedannelsen. Det tømmes efter hver dannelse."),
+                      PageControl1),
+      debugTab_};
+  addTab(Tab::PrintList, debugPages_[0], u("Print List"));
+  addTab(Tab::SgGridTemp, debugPages_[1], u("SG-Grid Temp"));
+  addTab(Tab::Debug, debugPages_[2], u("Debug"));
   setCentralWidget(PageControl1);
   Form_PuljeOverview = new FormPuljeOverview(app_, this);
   Form_AutoIncrWr_Trm = new TForm_AutoIncrWr_Trm(app_, this);
@@ -80,6 +91,7 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
     app_.PageControl1Change(leaving, shownTab_);
     if (shownTab_ == Tab::Skema) skemaTab_->entered();
     if (shownTab_ == Tab::KampNummer) kampNrTab_->entered();
+    if (shownTab_ == Tab::Debug) debugTab_->entered();
     refresh();
   });
 
@@ -166,6 +178,8 @@ void TForm_Main::refresh() {
   kampNrTab_->refresh();
   advancedTab_->refresh();
   PageControl1->setTabVisible(PageControl1->indexOf(kampNrTab_), app_.settings.TabSheet_KampNummer_Visible);
+  for (QWidget* page : debugPages_)
+    PageControl1->setTabVisible(PageControl1->indexOf(page), app_.settings.CheckBox_Debug);
   Form_AutoIncrWr_Trm->refresh();
   for (const auto& [action, enabled] : guardedActions_) action->setEnabled(app_.settings.*enabled);
   if (app_.settings.activeTab != shownTab_) showTab(app_.settings.activeTab);

@@ -27,6 +27,7 @@ class SkemaTab;
 class KampNrTab;
 class TForm_AutoIncrWr_Trm;
 class ModelWindow;
+class DebugTab;
 
 // The main window: the tabs of the organiser's day over one Application.
 class TForm_Main : public QMainWindow {
@@ -69,6 +70,8 @@ class TForm_Main : public QMainWindow {
   FormPuljeOverview* Form_PuljeOverview;
   TForm_AutoIncrWr_Trm* Form_AutoIncrWr_Trm;
   std::vector<ModelWindow*> editWindows_;
+  DebugTab* debugTab_;
+  std::vector<QWidget*> debugPages_;
   int poolOverviewRefreshesSeen_ = 0;
   std::vector<std::pair<QAction*, bool Settings::*>> guardedActions_;
   std::filesystem::path programArgument_;

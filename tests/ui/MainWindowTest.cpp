@@ -76,11 +76,13 @@ class MainWindowTest : public QObject {
 
   void startsOnTheSettingsWithTheDefaults() {
     QCOMPARE(window->windowTitle(), u("Turnova Ver. 240506"));
-    const QStringList captions{u("Indstillinger"), u("Tilmeldingsliste"), u("Deltagerliste"), u("Skema"),
-                               u("Print"),         u("Kamp nummer"),      u("Avanceret")};
+    const QStringList captions{
+        u("Indstillinger"), u("Tilmeldingsliste"), u("Deltagerliste"), u("Skema"),        u("Print"),
+        u("Kamp nummer"),   u("Avanceret"),        u("Print List"),    u("SG-Grid Temp"), u("Debug")};
     QCOMPARE(tabs()->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i) QCOMPARE(tabs()->tabText(i), captions[i]);
-    QVERIFY(!tabs()->isTabVisible(5));  // "Kamp nummer" waits for match numbers
+    QVERIFY(!tabs()->isTabVisible(5));                               // "Kamp nummer" waits for match numbers
+    for (int i = 7; i < 10; ++i) QVERIFY(!tabs()->isTabVisible(i));  // debug only
     QCOMPARE(tabs()->currentIndex(), 0);
     QVERIFY(child<QRadioButton>("RadioGroup_StaevneFormat_0")->isChecked());
     QCOMPARE(child<QRadioButton>("RadioGroup_StaevneFormat_0")->text(), u("Normalt stævne (Par)"));
@@ -286,6 +288,10 @@ class MainWindowTest : public QObject {
     click("CheckBox_Debug");
     QCOMPARE(registrationGrid()->model()->columnCount(), 10);
     QCOMPARE(registrationGrid()->model()->headerData(9, Qt::Horizontal).toString(), u("Used"));
+    for (int i = 7; i < 10; ++i) QVERIFY(tabs()->isTabVisible(i));
+    QCOMPARE(child<QAbstractItemView>("StringGrid_Deltager")->model()->columnCount(), 114);
+    tabs()->setCurrentIndex(9);
+    QVERIFY(child<QPlainTextEdit>("Memo_Temp")->toPlainText().startsWith(u("<version/=Ver. 240506>")));
   }
 
   void movingAnEntryTurnsTheReadButtonIntoGendanPuljer() {
