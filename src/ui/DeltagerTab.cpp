@@ -1,11 +1,15 @@
 #include "ui/DeltagerTab.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/Application.h"
 #include "core/DeltagerColumns.h"
+#include "core/HelpTexts.h"
 #include "ui/GridView.h"
 #include "ui/TextGridModel.h"
 
@@ -27,8 +31,19 @@ DeltagerTab::DeltagerTab(Application& app, QWidget* parent) : QWidget(parent), a
             app_.StringGrid_DeltagerSelectCell(current.column(), current.row() + 1);
           });
 
+  auto* hint =
+      new QLabel(QString::fromUtf8("Højre musetast på en linje åbner redigeringsvinduet; træk en linje til "
+                                   "en anden pulje for at flytte den."));
+  auto* help = new QPushButton(QString::fromUtf8("Hjælp"));
+  help->setObjectName(QStringLiteral("Button_HelpRediger"));
+  connect(help, &QPushButton::clicked, this, [this] { app_.showHelp(static_cast<int>(HelpTopic::Rediger)); });
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(hint, 1);
+  bar->addWidget(help);
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(StringGrid_Deltager);
+  layout->addLayout(bar);
 }
 
 int DeltagerTab::rowAt(const QPoint& viewportPos) const {
