@@ -30,13 +30,13 @@ std::string defaultExtension(const std::string& filter) {
   return dot == std::string::npos ? std::string() : pattern.substr(dot + 1);
 }
 
-FileDialogRequest request(const DialogSpec& spec) {
-  return {spec.title, spec.filter, defaultExtension(spec.filter), spec.start};
+FileDialogRequest request(const DialogOptions& options) {
+  return {options.title, options.filter, defaultExtension(options.filter), options.start};
 }
 
-std::optional<fs::path> completed(const std::optional<fs::path>& chosen, const DialogSpec& spec) {
+std::optional<fs::path> completed(const std::optional<fs::path>& chosen, const DialogOptions& options) {
   if (!chosen || chosen->empty()) return std::nullopt;
-  return pathFromText(completeExtension(pathText(*chosen), spec.filter, 1, true));
+  return pathFromText(completeExtension(pathText(*chosen), options.filter, 1, true));
 }
 
 }  // namespace
@@ -81,12 +81,12 @@ std::string withoutExtension(const std::string& name) {
   return name.substr(0, dot);
 }
 
-std::optional<fs::path> saveDialogFullPath(Desktop& desktop, const DialogSpec& spec) {
-  return completed(desktop.saveFileDialog(request(spec)), spec);
+std::optional<fs::path> saveDialogFullPath(Desktop& desktop, const DialogOptions& options) {
+  return completed(desktop.saveFileDialog(request(options)), options);
 }
 
-std::optional<fs::path> saveDialogAsking(Desktop& desktop, const DialogSpec& spec) {
-  const auto name = saveDialogFullPath(desktop, spec);
+std::optional<fs::path> saveDialogAsking(Desktop& desktop, const DialogOptions& options) {
+  const auto name = saveDialogFullPath(desktop, options);
   if (!name) return std::nullopt;
   std::error_code error;
   if (fs::exists(*name, error)) {
@@ -99,12 +99,12 @@ std::optional<fs::path> saveDialogAsking(Desktop& desktop, const DialogSpec& spe
   return name;
 }
 
-std::optional<fs::path> readDialog(Desktop& desktop, const DialogSpec& spec) {
-  const auto chosen = desktop.openFileDialog(request(spec));
+std::optional<fs::path> readDialog(Desktop& desktop, const DialogOptions& options) {
+  const auto chosen = desktop.openFileDialog(request(options));
   if (!chosen || chosen->empty()) return std::nullopt;
   std::error_code error;
   if (fs::is_regular_file(*chosen, error)) return chosen;
-  const auto withExtension = completed(chosen, spec);
+  const auto withExtension = completed(chosen, options);
   if (withExtension && fs::is_regular_file(*withExtension, error)) return withExtension;
   desktop.showMessage("Filen findes ikke!");
   return std::nullopt;

@@ -12,7 +12,7 @@ class Desktop;
 // Dialogs hand back full paths; a chosen file is used in the folder the user chose.
 namespace File_io {
 
-struct DialogSpec {
+struct DialogOptions {
   std::string title;            // Windows-1252
   std::string filter;           // "TRM filer (*.trm)|*.trm"
   std::filesystem::path start;  // starting file name or folder
@@ -21,12 +21,12 @@ struct DialogSpec {
 // Save dialog: the chosen name with its extension completed by the first
 // filter; when that file exists, asks "  Må filen overskrives ? " and on
 // Cancel says "  Der er IKKE skrevet til Filen!  ". Nothing on cancel.
-std::optional<std::filesystem::path> saveDialogAsking(Desktop& desktop, const DialogSpec& spec);
+std::optional<std::filesystem::path> saveDialogAsking(Desktop& desktop, const DialogOptions& options);
 // The same without the overwrite question.
-std::optional<std::filesystem::path> saveDialogFullPath(Desktop& desktop, const DialogSpec& spec);
+std::optional<std::filesystem::path> saveDialogFullPath(Desktop& desktop, const DialogOptions& options);
 // Open dialog: the chosen file as typed when it exists, otherwise with the
 // first filter's extension added; "Filen findes ikke!" when neither exists.
-std::optional<std::filesystem::path> readDialog(Desktop& desktop, const DialogSpec& spec);
+std::optional<std::filesystem::path> readDialog(Desktop& desktop, const DialogOptions& options);
 // Folder dialog, starting in `start` when that folder exists.
 std::optional<std::filesystem::path> chooseFolder(Desktop& desktop, const std::string& title,
                                                   const std::filesystem::path& start);

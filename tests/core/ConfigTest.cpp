@@ -142,11 +142,11 @@ TEST(FileIo, ReadDialogTakesANameAsTypedOrWithItsExtension) {
   ScriptedDesktop desktop;
   dir.write("navne", "x");
   dir.write("cup.trm", "x");
-  const File_io::DialogSpec spec{"Læs", "TRM filer (*.trm)|*.trm|Alle filer (*.*)|*.*", {}};
+  const File_io::DialogOptions options{"Læs", "TRM filer (*.trm)|*.trm|Alle filer (*.*)|*.*", {}};
   desktop.chooseFile(dir.path() / "navne");
-  EXPECT_EQ(File_io::readDialog(desktop, spec), dir.path() / "navne");
+  EXPECT_EQ(File_io::readDialog(desktop, options), dir.path() / "navne");
   desktop.chooseFile(dir.path() / "cup");
-  EXPECT_EQ(File_io::readDialog(desktop, spec), dir.path() / "cup.trm");
+  EXPECT_EQ(File_io::readDialog(desktop, options), dir.path() / "cup.trm");
   EXPECT_TRUE(desktop.messages.empty());
 }
 
