@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "core/Application.h"
 #include "core/HelpTexts.h"
 #include "ui/KampNrTab.h"
@@ -55,12 +57,13 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
   auto* numbers = new QGroupBox(u(" Kampnumre: "), this);
   numbers->setObjectName(QStringLiteral("GroupBox_KampNumre"));
   auto* numbersLayout = new QGridLayout(numbers);
-  const auto action = [&](const char* text, const char* name, auto handler) {
+  const auto action = [&, self = this](const char* text, const char* name,
+                                       std::function<void(Application&)> handler) {
     auto* b = new QPushButton(u(text), numbers);
     b->setObjectName(QString::fromLatin1(name));
-    connect(b, &QPushButton::clicked, this, [this, handler] {
-      (app_.*handler)();
-      emit changed();
+    connect(b, &QPushButton::clicked, this, [self, handler] {
+      handler(self->app_);
+      emit self->changed();
     });
     return b;
   };

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "core/Application.h"
 #include "core/HelpTexts.h"
 #include "ui/QtText.h"
@@ -105,11 +107,12 @@ KampNrTab::KampNrTab(Application& app, QWidget* parent) : QWidget(parent), app_(
   side(GroupBox_KampNr_B, "GroupBox_KampNr_B", Edit_SpillerName_B, "Edit_SpillerName_B", Label_Klub_B,
        Edit_Klub_B, "Edit_Klub_B", Edit_Points_B, "Edit_Points_B", u("Point &B:"));
 
-  const auto action = [&](const char* text, const char* name, auto handler) {
+  const auto action = [&, self = this](const char* text, const char* name,
+                                       std::function<void(Application&)> handler) {
     auto* b = named(new QPushButton(u(text)), name);
-    connect(b, &QPushButton::clicked, this, [this, handler] {
-      (app_.*handler)();
-      emit changed();
+    connect(b, &QPushButton::clicked, this, [self, handler] {
+      handler(self->app_);
+      emit self->changed();
     });
     return b;
   };

@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "core/Application.h"
 #include "core/HelpTexts.h"
 #include "core/PuljeDef.h"
@@ -271,12 +273,13 @@ QWidget* SettingsTab::buildReadGroup() {
 QWidget* SettingsTab::buildFilesGroup() {
   auto* group = named(new QGroupBox(u(" Filer: "), this), "GroupBox_Filer");
   auto* layout = new QGridLayout(group);
-  const auto fileButton = [&](const char* text, const char* name, const char* hint, auto handler) {
+  const auto fileButton = [&, self = this](const char* text, const char* name, const char* hint,
+                                           std::function<void(Application&)> handler) {
     auto* b = named(new QPushButton(u(text)), name);
     if (hint != nullptr) b->setToolTip(u(hint));
-    connect(b, &QPushButton::clicked, this, [this, handler] {
-      (app_.*handler)();
-      emit changed();
+    connect(b, &QPushButton::clicked, this, [self, handler] {
+      handler(self->app_);
+      emit self->changed();
     });
     return b;
   };

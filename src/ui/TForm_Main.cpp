@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
+#include <functional>
+
 #include "core/Application.h"
 #include "ui/AdvancedTab.h"
 #include "ui/DebugTabs.h"
@@ -112,13 +114,14 @@ void TForm_Main::showTab(Tab tab) {
 
 void TForm_Main::buildMenu() {
   QMenu* files = menuBar()->addMenu(u("&Filer"));
-  const auto entry = [&](const char* text, const char* name, QKeySequence shortcut, auto handler) {
+  const auto entry = [&, self = this](const char* text, const char* name, QKeySequence shortcut,
+                                      std::function<void(Application&)> handler) {
     QAction* action = files->addAction(u(text));
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [this, handler] {
-      (app_.*handler)();
-      refresh();
+    connect(action, &QAction::triggered, this, [self, handler] {
+      handler(self->app_);
+      self->refresh();
     });
     return action;
   };
