@@ -13,13 +13,9 @@
 #include "core/HelpTexts.h"
 #include "ui/KampNrTab.h"
 
-namespace turnova::ui {
-namespace {
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-}  // namespace
+#include "ui/WidgetHelpers.h"
 
+namespace turnova::ui {
 AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
   setObjectName(QStringLiteral("TabSheet_Advanced"));
 

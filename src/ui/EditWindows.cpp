@@ -13,18 +13,10 @@
 
 #include "core/Application.h"
 #include "ui/QtText.h"
+#include "ui/WidgetHelpers.h"
 
 namespace turnova::ui {
 namespace {
-
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-void setText(QLineEdit* edit, const std::string& text) {
-  const QString q = toQ(text);
-  if (edit->text() != q) edit->setText(q);
-}
 
 QLineEdit* shownEdit(const char* name) {
   auto* edit = new QLineEdit;

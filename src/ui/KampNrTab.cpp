@@ -15,27 +15,9 @@
 #include "core/Application.h"
 #include "core/HelpTexts.h"
 #include "ui/QtText.h"
+#include "ui/WidgetHelpers.h"
 
 namespace turnova::ui {
-namespace {
-
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-void setText(QLineEdit* edit, const std::string& text) {
-  const QString q = toQ(text);
-  if (edit->text() != q) edit->setText(q);
-}
-
-}  // namespace
-
 void showKampNrState(QLabel* panel, Application& app) {
   const C_Kamp_Nr::PanelLook look = C_Kamp_Nr::panelLook(app.kampNr.state());
   panel->setText(toQ(look.text));

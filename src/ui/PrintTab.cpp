@@ -15,27 +15,13 @@
 #include "core/Application.h"
 #include "core/HelpTexts.h"
 #include "ui/QtText.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
 namespace turnova::ui {
 namespace {
-
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-void setText(QLineEdit* edit, const std::string& text) {
-  const QString q = toQ(text);
-  if (edit->text() != q) edit->setText(q);
-}
 
 void setBackground(QLineEdit* edit, const QColor& colour) {
   edit->setStyleSheet(colour.isValid() ? QStringLiteral("QLineEdit { background: %1; }").arg(colour.name())

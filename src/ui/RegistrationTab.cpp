@@ -11,13 +11,10 @@
 #include "ui/GridView.h"
 #include "ui/QtText.h"
 #include "ui/TextGridModel.h"
+#include "ui/WidgetHelpers.h"
 
 namespace turnova::ui {
 namespace {
-
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
 
 QPushButton* button(const char* text, const char* name) {
   auto* b = new QPushButton(QString::fromUtf8(text));

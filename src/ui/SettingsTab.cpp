@@ -22,19 +22,10 @@
 #include "core/HelpTexts.h"
 #include "core/PuljeDef.h"
 #include "ui/QtText.h"
+#include "ui/WidgetHelpers.h"
 
 namespace turnova::ui {
 namespace {
-
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 void setTextKeepingCursor(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);

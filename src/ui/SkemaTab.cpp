@@ -16,22 +16,9 @@
 #include "core/HelpTexts.h"
 #include "ui/QtText.h"
 #include "ui/SkemaModel.h"
+#include "ui/WidgetHelpers.h"
 
 namespace turnova::ui {
-namespace {
-
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
-
 SkemaView::SkemaView(Application& app, SkemaModel* model, QWidget* parent)
     : QTableView(parent), app_(app), model_(model) {
   setModel(model);

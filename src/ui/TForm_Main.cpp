@@ -22,13 +22,9 @@
 #include "ui/SettingsTab.h"
 #include "ui/SkemaTab.h"
 
-namespace turnova::ui {
-namespace {
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-}  // namespace
+#include "ui/WidgetHelpers.h"
 
+namespace turnova::ui {
 QString TForm_Main::caption() {
   return QStringLiteral("Turnova Ver. 240506");
 }

@@ -9,15 +9,6 @@
 using namespace turnova::test;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
-
 TEST(PrintCommand, WritesThePagesAndTheLogoWithoutOpeningThem) {
   TempDir dir;
   const auto trm = dir.path() / "cup.trm";
@@ -32,9 +23,9 @@ TEST(PrintCommand, WritesThePagesAndTheLogoWithoutOpeningThem) {
                          quote(logo.string()));
   ASSERT_EQ(all.status, 0) << all.err;
   EXPECT_EQ(lines(all.out), std::vector<std::string>{(out / "TempFileAll.html").string()});
-  EXPECT_NE(contents(out / "TempFileAll.html").find("<div class=\"arrangement\">Ærø Cup</div>"),
+  EXPECT_NE(readFile(out / "TempFileAll.html").find("<div class=\"arrangement\">Ærø Cup</div>"),
             std::string::npos);
-  EXPECT_EQ(contents(out / "logo.gif"), "GIF89a");
+  EXPECT_EQ(readFile(out / "logo.gif"), "GIF89a");
   EXPECT_EQ(all.err, "");
 
   const CliRun winners = cli("print " + quote(trm.string()) + " --what winners --out " + quote(out.string()));

@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 class Config : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -49,7 +44,7 @@ TEST_F(Config, FirstRunUsesDefaultsAndLeavingWritesTheFile) {
   EXPECT_EQ(app->config.liveScoreFolder, program.path() / "LiveScoreDir");
   EXPECT_TRUE(app->FormCloseQuery());
   EXPECT_EQ(
-      contents(program.path() / "Turnova.ini"),
+      readFile(program.path() / "Turnova.ini"),
       "LogoFileName=\r\nTrmReadFileName=\r\nTrmAlternativeFileName=\r\nTrmWriteFileName=\r\nDataDirName=" +
           (user.path() / "Documents").string() + "\r\n");
 
@@ -72,7 +67,7 @@ TEST_F(Config, KeysAreFoundInAnyCaseAndTheirValuesTrimmed) {
 
   app->config.TrmAlternativeFileName = "/usb/kopi.trm";
   EXPECT_TRUE(app->FormCloseQuery());
-  EXPECT_EQ(contents(program.path() / "Turnova.ini"),
+  EXPECT_EQ(readFile(program.path() / "Turnova.ini"),
             cp("LogoFileName=klub.gif\r\nTrmReadFileName=/a=b.trm\r\nTrmAlternativeFileName=/usb/kopi.trm\r\n"
                "TrmWriteFileName=/stævner/Cup.trm\r\nDataDirName=\r\n"));
 }
@@ -155,7 +150,7 @@ TEST(FileIo, CopyWholeFile) {
   ScriptedDesktop desktop;
   const auto source = dir.write("logo.gif", std::string("GIF89a\0\xFF", 8));
   EXPECT_TRUE(File_io::copyWholeFile(desktop, source, dir.path() / "kopi.gif"));
-  EXPECT_EQ(contents(dir.path() / "kopi.gif"), std::string("GIF89a\0\xFF", 8));
+  EXPECT_EQ(readFile(dir.path() / "kopi.gif"), std::string("GIF89a\0\xFF", 8));
 
   EXPECT_FALSE(File_io::copyWholeFile(desktop, dir.path() / "mangler.gif", dir.path() / "x.gif"));
   EXPECT_FALSE(File_io::copyWholeFile(desktop, source, dir.path() / "ingen" / "x.gif"));

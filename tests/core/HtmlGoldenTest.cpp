@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 class HtmlGolden : public DesktopTest, public ::testing::WithParamInterface<const char*> {};
 
 // Each case folder holds the tournament (input.trm: a fully played pool first,
@@ -35,7 +30,7 @@ TEST_P(HtmlGolden, FirstTwoPoolsMatchTheKeptPage) {
   ASSERT_TRUE(app.trmFiles.load(folder / "input.trm"));
   // Page breaks as in mode 0; the logo copy is the logo tests' concern.
   ASSERT_TRUE(app.printSkema.write(0, 2, printFlagsOfMode(0) & ~printflag::kCopyLogo));
-  const std::string page = contents(out.path() / "TempFileAll.html");
+  const std::string page = readFile(out.path() / "TempFileAll.html");
   ASSERT_FALSE(page.empty());
 
   const fs::path expected = folder / "expected.html";
@@ -43,7 +38,7 @@ TEST_P(HtmlGolden, FirstTwoPoolsMatchTheKeptPage) {
     std::ofstream(expected, std::ios::binary) << page;
     GTEST_SKIP() << "wrote " << expected;
   }
-  EXPECT_EQ(page, contents(expected)) << "differs from " << expected;
+  EXPECT_EQ(page, readFile(expected)) << "differs from " << expected;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, HtmlGolden,

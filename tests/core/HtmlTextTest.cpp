@@ -16,15 +16,6 @@ using namespace turnova::html;
 using namespace turnova::test;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
-
 TEST(HtmlText, ReplaceTextNeverReplacesItsOwnReplacement) {
   std::string t = "a ###_X_### b ###_X_###";
   EXPECT_EQ(ReplaceText(t, "###_X_###", "[###_X_###]"), 2);
@@ -205,8 +196,8 @@ TEST_F(HtmlOutputTest, WriteAndOpenPageWritesChunksWithCrLfAndCopiesTheLogo) {
   app.logo.setName("Klub.GIF");
   const fs::path page = out.path() / "side.html";
   EXPECT_TRUE(app.htmlOutput.WriteAndOpenPage(page, true));
-  EXPECT_EQ(contents(page), "<p>a</p>\r\nb\r\nc\r\n");
-  EXPECT_EQ(contents(out.path() / "logo.gif"), "GIF89a");
+  EXPECT_EQ(readFile(page), "<p>a</p>\r\nb\r\nc\r\n");
+  EXPECT_EQ(readFile(out.path() / "logo.gif"), "GIF89a");
   EXPECT_EQ(desktop.opened, std::vector<fs::path>{page});
   EXPECT_TRUE(desktop.messages.empty());
 }

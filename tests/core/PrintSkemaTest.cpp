@@ -19,11 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 int count(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -60,7 +55,7 @@ class PrintSkema : public DesktopTest {
   std::string printed(int mode, const std::string& file) {
     app.settings.RadioGroup_PrintOut = mode;
     app.Button_PrintClick();
-    return contents(out.path() / file);
+    return readFile(out.path() / file);
   }
   TempDir out;
 };
@@ -89,7 +84,7 @@ TEST_F(PrintSkema, ModeZeroWritesEveryPoolWithPageBreaksAndClearsTheChangedBit) 
   EXPECT_NE(page.find("<div class=\"location\">Åbenrå &amp; omegn</div>"), std::string::npos);
   EXPECT_EQ(page.find("###_"), std::string::npos);
   EXPECT_EQ(page.find("##_BANE_K_##"), std::string::npos);
-  EXPECT_EQ(contents(out.path() / "logo.gif"), "GIF");
+  EXPECT_EQ(readFile(out.path() / "logo.gif"), "GIF");
   for (int i = 0; i < pools; ++i) EXPECT_EQ(d.flags(d.poolStartOfPoolNumber(i)), 2) << i;
   EXPECT_EQ(page.substr(page.size() - 18), "</body>\r\n</html>\r\n");
 }
@@ -136,14 +131,14 @@ TEST_F(PrintSkema, HeadlineFollowsTheLimit) {
   for (const auto& [limit, expected] : {std::pair{size, 0}, std::pair{size + 1, 1}, std::pair{0, 0}}) {
     app.settings.Edit_NoHeaderLimit = text::intToStr(limit);
     ASSERT_TRUE(writer.write(0, 1, printFlagsOfMode(1)));
-    EXPECT_EQ(count(contents(out.path() / "TempFileActive.html"), "headline-table\">"), expected) << limit;
+    EXPECT_EQ(count(readFile(out.path() / "TempFileActive.html"), "headline-table\">"), expected) << limit;
   }
   app.settings.Edit_NoHeaderLimit = "50";
   app.settings.Edit_PrintSize = "200";
   writer.write(0, 1, printFlagsOfMode(1));
   EXPECT_EQ(app.settings.Edit_NoHeaderLimit, "42");
   EXPECT_EQ(app.settings.Edit_PrintSize, "120");
-  EXPECT_NE(contents(out.path() / "TempFileActive.html").find("font-size: 120%;"), std::string::npos);
+  EXPECT_NE(readFile(out.path() / "TempFileActive.html").find("font-size: 120%;"), std::string::npos);
 }
 
 TEST_F(PrintSkema, PairTableSumsAndPlaces) {

@@ -24,11 +24,6 @@ const char* const kUnsavedText =
     " Klik på OK hvis du IKKE vil gemme ændringerne. \r\n"
     " Klik på Annuller, hvis du vil vende tilbage og gemme i en TRM-fil.";
 
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 class TrmFilesTest : public DesktopTest {
  protected:
   void SetUp() override {
@@ -63,14 +58,14 @@ TEST_F(TrmFilesTest, SaveAsOverAnExistingFileAsksFirst) {
   EXPECT_EQ(desktop.messages[0].text, "  Må filen overskrives ? ");
   EXPECT_EQ(desktop.messages[0].caption, "Filen eksisterer! ");
   EXPECT_EQ(desktop.messages[1].text, "  Der er IKKE skrevet til Filen!  ");
-  EXPECT_EQ(contents(file), "gammel");
+  EXPECT_EQ(readFile(file), "gammel");
   EXPECT_TRUE(app.deltager.unsavedChanges);
   EXPECT_FALSE(app.settings.Button_UpdateSavedTrmFile_Enabled);
 
   desktop.chooseFile(file);
   desktop.answer(Answer::Ok);
   app.Button_SaveAsTrmFileClick();
-  EXPECT_NE(contents(file), "gammel");
+  EXPECT_NE(readFile(file), "gammel");
 }
 
 TEST_F(TrmFilesTest, CancelledSaveAsKeepsTheQuestionForLeaving) {
@@ -162,7 +157,7 @@ TEST_F(TrmFilesTest, FileSeriesNumbersItsFilesAndStopsAtAClash) {
   EXPECT_EQ(desktop.messages.back().text, "FEJL: Filen \"" + (dir.path() / "Pokal_4.trm").string() +
                                               "\" findes allerede!  Fil-serien standses!");
   EXPECT_EQ(desktop.messages.back().caption, "Filen eksisterer!");
-  EXPECT_EQ(contents(dir.path() / "Pokal_4.trm"), "fremmed");
+  EXPECT_EQ(readFile(dir.path() / "Pokal_4.trm"), "fremmed");
   EXPECT_FALSE(app.settings.Button_AutoIncr_Next_file_Enabled);
   EXPECT_FALSE(window.Button_StopFile_Serie_Enabled);
   EXPECT_EQ(app.trmWrite.seriesCounter, 0);
@@ -290,7 +285,7 @@ TEST_F(TrmFilesTest, FailedWriteLeavesTheOldFileAndTheFlag) {
   app.Button_SaveAsTrmFileClick();
   setrlimit(RLIMIT_FSIZE, &old);
 
-  EXPECT_EQ(contents(file), "den gamle fil");
+  EXPECT_EQ(readFile(file), "den gamle fil");
   EXPECT_TRUE(app.deltager.unsavedChanges);
   EXPECT_FALSE(app.settings.Button_UpdateSavedTrmFile_Enabled);
   ASSERT_EQ(desktop.messages.size(), 2u);
@@ -308,7 +303,7 @@ TEST_F(TrmFilesTest, UnwritableFolderLeavesTheOldFile) {
   fs::permissions(dir.path(), fs::perms::owner_all);
   EXPECT_FALSE(result);
   EXPECT_EQ(utf8(result.reason), "der er ikke adgang til at skrive i mappen");
-  EXPECT_EQ(contents(file), "den gamle fil");
+  EXPECT_EQ(readFile(file), "den gamle fil");
 }
 
 TEST_F(TrmFilesTest, WriteIntoAMissingFolderFails) {

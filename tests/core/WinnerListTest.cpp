@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // Every match of the pool: the upper entry wins 20-9, so places follow the rows.
 void playPool(C_Deltager& d, int first) {
   const StaevneFormat type = d.type();
@@ -96,7 +91,7 @@ TEST_F(WinnerListTest, OnlyFinalsLeavesOutTheHeadingsWhenTheFirstPoolIsNoFinal) 
   const auto list = app.winnerList.workList(2, true, false);
   EXPECT_EQ(static_cast<int>(list.size()), finals);
   app.Button_WinnerListPrintClick();
-  const std::string page = contents(out.path() / "WinnerList.html");
+  const std::string page = readFile(out.path() / "WinnerList.html");
   EXPECT_EQ(page.find("Points:"), std::string::npos);
   EXPECT_EQ(desktop.opened, std::vector<fs::path>{out.path() / "WinnerList.html"});
 }
@@ -107,7 +102,7 @@ TEST_F(WinnerListTest, HoldPageSumsBothPairsTwenties) {
   playPool(d, 1);
   d.setCell(1, Lc::Klub, cp("Ærø & Co"));
   app.Button_WinnerListPrintClick();
-  const std::string page = contents(out.path() / "WinnerList.html");
+  const std::string page = readFile(out.path() / "WinnerList.html");
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n", 0), 0u);
   EXPECT_NE(page.find("<title> Vinder liste </title>"), std::string::npos);
   EXPECT_NE(page.find("charset=utf-8"), std::string::npos);

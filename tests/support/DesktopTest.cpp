@@ -1,6 +1,7 @@
 #include "DesktopTest.h"
 
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "text/Cp1252.h"
@@ -26,6 +27,11 @@ std::filesystem::path TempDir::write(const std::string& name, const std::string&
   std::ofstream out(file, std::ios::binary);
   out << bytes;
   return file;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 std::filesystem::path testData(const std::string& name) {

@@ -40,6 +40,8 @@ class TempDir {
 };
 
 std::filesystem::path testData(const std::string& name);
+// The bytes of a file, empty when it cannot be read.
+std::string readFile(const std::filesystem::path& file);
 std::filesystem::path example(const std::string& name);
 
 // UTF-8 to the program's Windows-1252 and back, for assertions.
