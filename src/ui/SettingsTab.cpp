@@ -1,5 +1,6 @@
 #include "ui/SettingsTab.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -320,7 +321,8 @@ void SettingsTab::refresh() {
     const QSignalBlocker block(typeButtons_);
     if (auto* button = typeButtons_->button(s.RadioGroup_StaevneFormat)) button->setChecked(true);
   }
-  RadioGroup_StaevneFormat->setEnabled(s.enabled.RadioGroup_StaevneFormat);
+  // The type is locked once names are read; its help stays at hand.
+  for (QAbstractButton* type : typeButtons_->buttons()) type->setEnabled(s.enabled.RadioGroup_StaevneFormat);
   GroupBox_Hold_IndlKampe->setVisible(s.GroupBox_Hold_IndlKampe_Visible);
   CheckBox_Hold_IndlKampe->setChecked(s.CheckBox_Hold_IndlKampe);
   setTextKeepingCursor(Edit_StaevneNavn, toQ(s.Edit_StaevneNavn));

@@ -140,7 +140,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(gridText(1, 2), u("Per Ærø"));
     QCOMPARE(gridText(8, 0), u("10"));  // the empty ninth line keeps the numbering
     QVERIFY(!child<QPushButton>("Button_ReadTextFile")->isEnabled());
-    QVERIFY(!child<QGroupBox>("RadioGroup_StaevneFormat")->isEnabled());
+    QVERIFY(!child<QRadioButton>("RadioGroup_StaevneFormat_0")->isEnabled());
     QVERIFY(!child<QCheckBox>("CheckBox_Random")->isEnabled());
     QCOMPARE(utf8(desktop->fileDialogs.at(0).title), std::string("Indlæs tekst fil (Tilmeldingsliste)"));
   }

@@ -83,7 +83,7 @@ class WorkflowTest : public QObject {
     start(path);
     QCOMPARE(app->deltager.rowCount(), rows);
     QCOMPARE(tabs()->tabText(tabs()->currentIndex()), u("Deltagerliste"));
-    QVERIFY(!child<QWidget>("RadioGroup_StaevneFormat")->isEnabled());
+    QVERIFY(!child<QWidget>("RadioGroup_StaevneFormat_0")->isEnabled());
   }
 
   void closingWithChangesAsksAndCancelKeepsTheWindow() {
