@@ -41,26 +41,6 @@ class RefusalDesktop : public ConsoleDesktop {
   int refusals_ = 0;
 };
 
-bool onlyOptions(const Arguments& args, std::initializer_list<const char*> known, std::ostream& err) {
-  for (const auto& [name, value] : args.options) {
-    bool ok = false;
-    for (const char* k : known) ok = ok || name == k;
-    if (!ok) {
-      err << "Ukendt tilvalg: --" << name << "\n";
-      return false;
-    }
-  }
-  return true;
-}
-
-// "yes" or "no" (default yes); nothing for any other answer.
-std::optional<ConsoleDesktop::Policy> answerPolicy(const Arguments& args) {
-  const std::string answer = args.option("answer").value_or("yes");
-  if (answer == "yes") return ConsoleDesktop::Policy::Accept;
-  if (answer == "no") return ConsoleDesktop::Policy::Decline;
-  return std::nullopt;
-}
-
 // Loads as "Læs Krocket data (TRM) fil" does, which rebuilds the match numbers.
 bool load(Application& app, const std::filesystem::path& file, std::ostream& err) {
   app.FormActivate();
@@ -98,8 +78,8 @@ int runNumbers(int argc, char** argv, int first, std::ostream& err) {
     err << "Et tilvalg mangler sin værdi.\nBrug: " << kNumbersUsage << "\n";
     return kExitUsage;
   }
-  const auto policy = answerPolicy(*args);
-  if (!onlyOptions(*args, {"answer"}, err) || args->positional.size() != 1 || !policy || (changed && clear)) {
+  const auto policy = args->answerPolicy();
+  if (!args->onlyOptions({"answer"}, err) || args->positional.size() != 1 || !policy || (changed && clear)) {
     err << "Brug: " << kNumbersUsage << "\n";
     return kExitUsage;
   }
@@ -120,12 +100,12 @@ int runNumbers(int argc, char** argv, int first, std::ostream& err) {
 }
 
 int runEnter(const Arguments& args, std::ostream& err) {
-  const auto policy = answerPolicy(args);
+  const auto policy = args.answerPolicy();
   const auto match = args.option("match");
   const int number = match ? text::toIntDef(*match, -1) : -1;
   const auto a = args.option("a");
   const auto b = args.option("b");
-  if (!onlyOptions(args, {"match", "a", "b", "answer"}, err) || args.positional.size() != 1 || !policy ||
+  if (!args.onlyOptions({"match", "a", "b", "answer"}, err) || args.positional.size() != 1 || !policy ||
       number < 0 || !a) {
     err << "Brug: " << kEnterUsage << "\n";
     return kExitUsage;
@@ -155,7 +135,7 @@ int runEnter(const Arguments& args, std::ostream& err) {
 }
 
 int runMatches(const Arguments& args, std::ostream& out, std::ostream& err) {
-  if (args.positional.size() != 1 || !onlyOptions(args, {}, err)) {
+  if (args.positional.size() != 1 || !args.onlyOptions({}, err)) {
     err << "Angiv netop én TRM-fil.\nBrug: " << kMatchesUsage << "\n";
     return kExitUsage;
   }

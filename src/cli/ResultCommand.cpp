@@ -18,18 +18,6 @@ const char* const kCheckUsage = "turnova-cli check FILE.trm";
 
 namespace {
 
-bool onlyOptions(const Arguments& args, std::initializer_list<const char*> known, std::ostream& err) {
-  for (const auto& [name, value] : args.options) {
-    bool ok = false;
-    for (const char* k : known) ok = ok || name == k;
-    if (!ok) {
-      err << "Ukendt tilvalg: --" << name << "\n";
-      return false;
-    }
-  }
-  return true;
-}
-
 int number(const Arguments& args, const char* name) {
   const auto value = args.option(name);
   return value ? text::toIntDef(*value, -1) : -1;
@@ -38,7 +26,7 @@ int number(const Arguments& args, const char* name) {
 }  // namespace
 
 int runResult(const Arguments& args, std::ostream& err) {
-  if (!onlyOptions(args, {"pool", "entry", "against", "points", "answer"}, err)) {
+  if (!args.onlyOptions({"pool", "entry", "against", "points", "answer"}, err)) {
     err << "Brug: " << kResultUsage << "\n";
     return kExitUsage;
   }
@@ -87,7 +75,7 @@ int runResult(const Arguments& args, std::ostream& err) {
 }
 
 int runCheck(const Arguments& args, std::ostream& out, std::ostream& err) {
-  if (args.positional.size() != 1 || !onlyOptions(args, {}, err)) {
+  if (args.positional.size() != 1 || !args.onlyOptions({}, err)) {
     err << "Brug: " << kCheckUsage << "\n";
     return kExitUsage;
   }
