@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test:
 #   1. the whole program with its Qt tests            (build/)
-#   2. the core and the CLI without Qt                 (build-nogui/)
+#   2. the core and the CLI without Qt, and the benchmarks (build-nogui/)
 #   3. everything again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer                      (build-sanitize/)
 # and checks that the sources are formatted with .clang-format.
@@ -31,6 +31,6 @@ if command -v clang-format >/dev/null; then
 fi
 
 leg build
-leg build-nogui -DTURNOVA_GUI=OFF
+leg build-nogui -DTURNOVA_GUI=OFF -DTURNOVA_BENCH=ON
 leg build-sanitize -DTURNOVA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 echo "Alle tests bestået."

@@ -7,28 +7,13 @@
 #include <random>
 #include <string>
 
+#include "BenchDesktop.h"
 #include "core/Application.h"
-#include "platform/Desktop.h"
 
 namespace {
 
 using namespace turnova;
 namespace fs = std::filesystem;
-
-class OkDesktop : public Desktop {
- public:
-  Answer messageBox(const std::string&, const std::string&, Buttons buttons) override {
-    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-  }
-  void showInformation(const std::string&, const std::string&) override {}
-  std::optional<fs::path> openFileDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<fs::path> saveFileDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<fs::path> folderDialog(const std::string&, const fs::path&) override { return {}; }
-  bool openPath(const fs::path&) override { return false; }
-  LocalTime now() override { return {2024, 5, 6, 14, 3, 0}; }
-  std::uint32_t randomSeed() override { return 1; }
-  void singleShot(int, std::function<void()> callback) override { callback(); }
-};
 
 // 299 pairs, the most the registration list takes, in 8 classes of pools of
 // 10, the largest pool with a key: the most matches a tournament can number.
@@ -48,7 +33,7 @@ void largestTournament(Application& app) {
 }
 
 void BM_GenerateAllMatchNumbers(benchmark::State& state) {
-  OkDesktop desktop;
+  bench::QuietDesktop desktop;
   Application app(desktop);
   largestTournament(app);
   // Every pass after the first answers "Dan alle kampnumre igen ?" with OK.
@@ -58,7 +43,7 @@ void BM_GenerateAllMatchNumbers(benchmark::State& state) {
 BENCHMARK(BM_GenerateAllMatchNumbers)->Unit(benchmark::kMicrosecond);
 
 void BM_RebuildMatchNumbersAfterLoad(benchmark::State& state) {
-  OkDesktop desktop;
+  bench::QuietDesktop desktop;
   Application app(desktop);
   largestTournament(app);
   app.Button_DanAlleKampNumreClick();

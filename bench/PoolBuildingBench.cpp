@@ -3,36 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "BenchDesktop.h"
 #include "core/Application.h"
 #include "core/CourtNumbering.h"
-#include "platform/Desktop.h"
 
 namespace {
 
 using namespace turnova;
 
 // Answers every question with yes, so the same-club check walks every pool.
-class SilentDesktop : public Desktop {
- public:
-  Answer messageBox(const std::string&, const std::string&, Buttons buttons) override {
-    return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
-  }
-  void showInformation(const std::string&, const std::string&) override {}
-  std::optional<std::filesystem::path> openFileDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<std::filesystem::path> saveFileDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<std::filesystem::path> folderDialog(const std::string&,
-                                                    const std::filesystem::path&) override {
-    return {};
-  }
-  bool openPath(const std::filesystem::path&) override { return false; }
-  LocalTime now() override { return {}; }
-  std::uint32_t randomSeed() override { return ++seed_; }
-  void singleShot(int, std::function<void()> callback) override { callback(); }
-
- private:
-  std::uint32_t seed_ = 0;
-};
-
 // 299 pairs in the 8 classes of preset 0, from 60 clubs.
 void registerTournament(Application& app, bool shuffle) {
   app.FormActivate();
@@ -50,7 +29,7 @@ void registerTournament(Application& app, bool shuffle) {
 }
 
 void BM_BuildPools(benchmark::State& state) {
-  SilentDesktop desktop;
+  bench::QuietDesktop desktop;
   Application app(desktop);
   registerTournament(app, state.range(0) != 0);
   for (auto _ : state) {
@@ -62,7 +41,7 @@ void BM_BuildPools(benchmark::State& state) {
 BENCHMARK(BM_BuildPools)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_NumberCourts(benchmark::State& state) {
-  SilentDesktop desktop;
+  bench::QuietDesktop desktop;
   Application app(desktop);
   registerTournament(app, false);
   app.process.buildPools();

@@ -3,32 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "BenchDesktop.h"
 #include "core/Application.h"
 #include "core/C_Deltager.h"
-#include "platform/Desktop.h"
 #include "schedule/PoolResults.h"
 
 namespace {
 
 using namespace turnova;
-
-class QuietDesktop : public Desktop {
- public:
-  Answer messageBox(const std::string&, const std::string&, Buttons buttons) override {
-    return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
-  }
-  void showInformation(const std::string&, const std::string&) override {}
-  std::optional<std::filesystem::path> openFileDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<std::filesystem::path> saveFileDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<std::filesystem::path> folderDialog(const std::string&,
-                                                    const std::filesystem::path&) override {
-    return {};
-  }
-  bool openPath(const std::filesystem::path&) override { return false; }
-  LocalTime now() override { return {}; }
-  std::uint32_t randomSeed() override { return 1; }
-  void singleShot(int, std::function<void()> callback) override { callback(); }
-};
 
 // The largest tournament the program allows in one table: 42 pools of 42
 // entries with every match played, the same shape as a full day's results
@@ -56,7 +38,7 @@ void fillTournament(Application& app) {
 }
 
 void BM_RecomputeEveryPoolAfterOneResult(benchmark::State& state) {
-  QuietDesktop desktop;
+  bench::QuietDesktop desktop;
   Application app(desktop);
   fillTournament(app);
   C_Deltager& table = app.deltager;
@@ -72,7 +54,7 @@ void BM_RecomputeEveryPoolAfterOneResult(benchmark::State& state) {
 BENCHMARK(BM_RecomputeEveryPoolAfterOneResult)->Unit(benchmark::kMillisecond);
 
 void BM_RecomputeOnePoolAfterOneResult(benchmark::State& state) {
-  QuietDesktop desktop;
+  bench::QuietDesktop desktop;
   Application app(desktop);
   fillTournament(app);
   C_Deltager& table = app.deltager;

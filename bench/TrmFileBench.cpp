@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "BenchDesktop.h"
 #include "core/Application.h"
-#include "platform/Desktop.h"
 #include "storage/TimeStamp.h"
 #include "text/TextUtil.h"
 
@@ -21,21 +21,6 @@ namespace {
 
 using namespace turnova;
 namespace fs = std::filesystem;
-
-class QuietDesktop : public Desktop {
- public:
-  Answer messageBox(const std::string&, const std::string&, Buttons buttons) override {
-    return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
-  }
-  void showInformation(const std::string&, const std::string&) override {}
-  std::optional<fs::path> openFileDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<fs::path> saveFileDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<fs::path> folderDialog(const std::string&, const fs::path&) override { return {}; }
-  bool openPath(const fs::path&) override { return false; }
-  LocalTime now() override { return {2024, 5, 6, 14, 3, 0}; }
-  std::uint32_t randomSeed() override { return 1; }
-  void singleShot(int, std::function<void()> callback) override { callback(); }
-};
 
 // 299 pairs in 8 classes of pools of 4, every match numbered, played and registered.
 void largestTournament(Application& app) {
@@ -82,7 +67,7 @@ void largestTournament(Application& app) {
 }
 
 struct Fixture {
-  QuietDesktop desktop;
+  bench::QuietDesktop desktop;
   Application app{desktop};
   fs::path folder = fs::temp_directory_path() / ("turnova-bench-" + std::to_string(std::random_device()()));
   fs::path file = folder / "stor.trm";

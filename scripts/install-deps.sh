@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(g++ make cmake qt6-base-dev libgl-dev)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev clang-format)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format)
 fi
 
 missing=()
