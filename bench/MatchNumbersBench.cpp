@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // 299 pairs, the most the registration list takes, in 8 classes of pools of
 // 10, the largest pool with a key: the most matches a tournament can number.
 void largestTournament(Application& app) {
-  app.FormActivate();
+  app.mainWindow.FormActivate();
   const char* const classes[] = {"M1", "M2", "A1", "A2", "B1", "B2", "C1", "C2"};
   app.settings.Memo_PuljeDef.clear();
   for (const char* name : classes) app.settings.Memo_PuljeDef += std::string(name) + "=10\r\n";
@@ -37,7 +37,7 @@ void BM_GenerateAllMatchNumbers(benchmark::State& state) {
   Application app(desktop);
   largestTournament(app);
   // Every pass after the first answers "Dan alle kampnumre igen ?" with OK.
-  for (auto _ : state) app.Button_DanAlleKampNumreClick();
+  for (auto _ : state) app.matchNumbers.Button_DanAlleKampNumreClick();
   state.counters["kampe"] = app.kampNr.highestUsedSlot();
 }
 BENCHMARK(BM_GenerateAllMatchNumbers)->Unit(benchmark::kMicrosecond);
@@ -46,13 +46,13 @@ void BM_RebuildMatchNumbersAfterLoad(benchmark::State& state) {
   bench::QuietDesktop desktop;
   Application app(desktop);
   largestTournament(app);
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   const fs::path folder =
       fs::temp_directory_path() / ("turnova-bench-" + std::to_string(std::random_device()()));
   fs::create_directories(folder);
   const fs::path file = folder / "kampnumre.trm";
   app.trmWrite.write(file);
-  app.trmFiles.load(file);
+  app.files.load(file);
   const C_Kamp_Nr::Keys keys = C_Kamp_Nr::keysOf(app.fordelKey);
   for (auto _ : state) {
     app.kampNr.reset();

@@ -14,7 +14,7 @@ using namespace turnova;
 // Answers every question with yes, so the same-club check walks every pool.
 // 299 pairs in the 8 classes of preset 0, from 60 clubs.
 void registerTournament(Application& app, bool shuffle) {
-  app.FormActivate();
+  app.mainWindow.FormActivate();
   app.settings.CheckBox_Random = shuffle;
   const char* const classes[] = {"M1", "M2", "A1", "A2", "B1", "B2", "C1", "C2"};
   for (int i = 0; i < 299; ++i) {

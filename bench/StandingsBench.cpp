@@ -16,7 +16,7 @@ using namespace turnova;
 // entries with every match played, the same shape as a full day's results
 // after one more result.
 void fillTournament(Application& app) {
-  app.FormActivate();
+  app.mainWindow.FormActivate();
   TextGrid& grid = app.deltager.StringGrid_Deltager;
   constexpr int kPools = 42;
   constexpr int kSize = 42;

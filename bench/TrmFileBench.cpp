@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 // 299 pairs in 8 classes of pools of 4, every match numbered, played and registered.
 void largestTournament(Application& app) {
-  app.FormActivate();
+  app.mainWindow.FormActivate();
   const char* const classes[] = {"M1", "M2", "A1", "A2", "B1", "B2", "C1", "C2"};
   for (int i = 0; i < 299; ++i) {
     const std::string club = "Klub " + std::to_string((i * 7) % 60);
@@ -91,7 +91,7 @@ BENCHMARK(BM_TrmSave)->Unit(benchmark::kMicrosecond);
 
 void BM_TrmLoad(benchmark::State& state) {
   Fixture f;
-  for (auto _ : state) benchmark::DoNotOptimize(f.app.trmFiles.load(f.file));
+  for (auto _ : state) benchmark::DoNotOptimize(f.app.files.load(f.file));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(f.file)));
 }
 BENCHMARK(BM_TrmLoad)->Unit(benchmark::kMicrosecond);

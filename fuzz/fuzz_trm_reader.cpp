@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static std::ostream nowhere(&buffer);
   turnova::ConsoleDesktop desktop(nowhere, turnova::ConsoleDesktop::Policy::Accept);
   turnova::Application app(desktop);
-  app.FormActivate();
+  app.mainWindow.FormActivate();
   app.trmRead.readBytes(std::string_view(reinterpret_cast<const char*>(data), size));
   app.kampNr.rebuildAfterLoad(app.deltager, turnova::C_Kamp_Nr::keysOf(app.fordelKey));
   app.deltager.fillWidthDefaults();

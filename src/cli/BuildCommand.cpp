@@ -113,12 +113,12 @@ int runBuild(int argc, char** argv, int first, std::ostream& out, std::ostream& 
                          options.accept ? ConsoleDesktop::Policy::Accept : ConsoleDesktop::Policy::Decline);
   if (options.seed) desktop.setSeed(*options.seed);
   Application app(desktop);
-  app.FormActivate();
-  app.RadioGroup_StaevneFormatClick(options.type);
+  app.mainWindow.FormActivate();
+  app.settingsController.RadioGroup_StaevneFormatClick(options.type);
   if (options.sizes) {
     app.settings.Memo_PuljeDef = sizesToMemo(*options.sizes);
   } else {
-    app.RadioGroup_PuljePreloadClick(options.preset);
+    app.settingsController.RadioGroup_PuljePreloadClick(options.preset);
   }
   app.settings.RadioButton_CountUp = !options.countDown;
   app.settings.CheckBox_Random = options.random;

@@ -43,8 +43,8 @@ class RefusalDesktop : public ConsoleDesktop {
 
 // Loads as "Læs Krocket data (TRM) fil" does, which rebuilds the match numbers.
 bool load(Application& app, const std::filesystem::path& file, std::ostream& err) {
-  app.FormActivate();
-  if (app.trmFiles.load(file)) return true;
+  app.mainWindow.FormActivate();
+  if (app.files.load(file)) return true;
   err << "Filen kunne ikke læses: " << file.string() << "\n";
   return false;
 }
@@ -89,11 +89,11 @@ int runNumbers(int argc, char** argv, int first, std::ostream& err) {
   if (!load(app, file, err)) return kExitFailed;
   desktop.forgetRefusals();
   if (clear) {
-    app.Button_ClearKampNumreClick();
+    app.matchNumbers.Button_ClearKampNumreClick();
   } else if (changed) {
-    app.Dan_ChangedPulje_KampNumreClick();
+    app.matchNumbers.Dan_ChangedPulje_KampNumreClick();
   } else {
-    app.Button_DanAlleKampNumreClick();
+    app.matchNumbers.Button_DanAlleKampNumreClick();
   }
   if (desktop.refused()) return kExitFailed;
   return save(app, desktop, file) ? kExitOk : kExitFailed;
@@ -118,18 +118,18 @@ int runEnter(const Arguments& args, std::ostream& err) {
 
   // The number typed in Edit_ActiveKampNr, then the page entered: it shows that match.
   app.settings.Edit_ActiveKampNr = text::intToStr(number);
-  app.TabSheet_KampNummerShow();
+  app.matchNumbers.TabSheet_KampNummerShow();
   if (desktop.refused()) return kExitFailed;
   // Outside the used numbers the page stays empty without a word; say it here.
   if (!app.kampNr.slot(app.kampNrEntry.activeSlot()).inUse()) {
     desktop.messageBox("Kampnummeret findes ikke", "Kampnummeret eksisterer ikke", Buttons::Ok);
     return kExitFailed;
   }
-  app.Edit_Points_AKeyUp(text::utf8ToCp1252(*a));
-  if (b && !desktop.refused()) app.Edit_Points_BKeyUp(text::utf8ToCp1252(*b));
+  app.matchNumbers.Edit_Points_AKeyUp(text::utf8ToCp1252(*a));
+  if (b && !desktop.refused()) app.matchNumbers.Edit_Points_BKeyUp(text::utf8ToCp1252(*b));
   // A refused value stays in its field; leaving the page would only refuse it again.
   if (desktop.refused()) return kExitFailed;
-  app.TabSheet_KampNummerHide();
+  app.matchNumbers.TabSheet_KampNummerHide();
   if (desktop.refused()) return kExitFailed;
   return save(app, desktop, file) ? kExitOk : kExitFailed;
 }

@@ -36,8 +36,8 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
 
   ConsoleDesktop desktop(err);
   Application app(desktop);
-  app.FormActivate();
-  if (!app.trmFiles.load(args.positional.front())) return kExitFailed;
+  app.mainWindow.FormActivate();
+  if (!app.files.load(args.positional.front())) return kExitFailed;
   app.config.tempFolder = folder;
   app.config.DataDirName = folder;
   app.htmlOutput.openPages = false;

@@ -28,8 +28,8 @@ int runReadNames(const Arguments& args, std::ostream& out, std::ostream& err) {
 
   ConsoleDesktop desktop(err);
   Application app(desktop);
-  app.FormActivate();
-  app.RadioGroup_StaevneFormatClick(type);
+  app.mainWindow.FormActivate();
+  app.settingsController.RadioGroup_StaevneFormatClick(type);
   if (const auto sizes = args.option("sizes")) app.settings.Memo_PuljeDef = sizesToMemo(*sizes);
 
   if (!app.process.readNamesIntoList(args.positional.front())) return kExitFailed;

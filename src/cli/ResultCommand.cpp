@@ -44,7 +44,7 @@ int runResult(const Arguments& args, std::ostream& err) {
   ConsoleDesktop desktop(err,
                          answer == "yes" ? ConsoleDesktop::Policy::Accept : ConsoleDesktop::Policy::Decline);
   Application app(desktop);
-  app.FormActivate();
+  app.mainWindow.FormActivate();
   if (!app.trmRead.read(file)) {
     err << "Filen kunne ikke læses: " << file.string() << "\n";
     return kExitFailed;
@@ -61,12 +61,12 @@ int runResult(const Arguments& args, std::ostream& err) {
     err << "Feltet er ikke et kampresultat: række " << entry << ", kolonne " << against << "\n";
     return kExitFailed;
   }
-  if (!app.StringGrid_SkemaSelectCell(col, row)) {
+  if (!app.schedule.StringGrid_SkemaSelectCell(col, row)) {
     err << "Feltet blev ikke valgt.\n";
     return kExitFailed;
   }
-  app.StringGrid_SkemaSetEditText(text::utf8ToCp1252(*points));
-  app.TabSheet_SkemaHide();
+  app.schedule.StringGrid_SkemaSetEditText(text::utf8ToCp1252(*points));
+  app.schedule.TabSheet_SkemaHide();
   if (const WriteResult written = app.trmWrite.write(file); !written) {
     reportWriteFailure(desktop, file, written);
     return kExitFailed;
@@ -82,7 +82,7 @@ int runCheck(const Arguments& args, std::ostream& out, std::ostream& err) {
   // Findings are the output; OK goes on to the next one.
   ConsoleDesktop desktop(out, ConsoleDesktop::Policy::Accept);
   Application app(desktop);
-  app.FormActivate();
+  app.mainWindow.FormActivate();
   if (!app.trmRead.read(args.positional.front())) {
     err << "Filen kunne ikke læses: " << args.positional.front() << "\n";
     return kExitFailed;

@@ -15,8 +15,8 @@ const char* const kResaveUsage = "turnova-cli resave IN.trm OUT.trm";
 namespace {
 
 bool load(Application& app, const std::string& file) {
-  app.FormActivate();
-  return app.trmFiles.load(file);
+  app.mainWindow.FormActivate();
+  return app.files.load(file);
 }
 
 }  // namespace

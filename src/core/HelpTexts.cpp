@@ -3,7 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "platform/Desktop.h"
 #include "text/Cp1252.h"
+#include "text/Literal.h"
 
 namespace turnova {
 namespace {
@@ -682,6 +684,11 @@ const std::string& helpText(int topic) {
 
 const std::string& helpText(HelpTopic topic) {
   return helpText(static_cast<int>(topic));
+}
+
+void showHelp(Desktop& desktop, int topic) {
+  using namespace literals;
+  desktop.showInformation("Hjælpetekst"_cp, helpText(topic));
 }
 
 }  // namespace turnova

@@ -60,6 +60,13 @@ constexpr int kHelpTopicCount = 45;
 const std::string& helpText(HelpTopic topic);
 const std::string& helpText(int topic);
 
+class Desktop;
+// Every "Hjælp" button: the topic in the information window.
+void showHelp(Desktop& desktop, int topic);
+inline void showHelp(Desktop& desktop, HelpTopic topic) {
+  showHelp(desktop, static_cast<int>(topic));
+}
+
 // The text as written in the source (UTF-8, line feeds), for checking the conversion.
 std::string_view helpTextSource(int topic);
 

@@ -77,12 +77,6 @@ struct Settings {
   // Pool building adds one when the pool overview window should open.
   int poolOverviewRequests = 0;
 
-  // --- Files and configuration ---
-  // "Opdatér gemt TRM-fil" (button and menu): enabled by a save as, disabled by a load.
-  bool Button_UpdateSavedTrmFile_Enabled = false;
-  // "Dan næste fil" (button and menu CreateNextFile) while a file series runs.
-  bool Button_AutoIncr_Next_file_Enabled = false;
-
   // --- Schedule tab ---
   // "Vis": placements also while a pool still lacks results.
   bool CheckBox_ShowResultColumn = false;
@@ -108,9 +102,7 @@ struct Settings {
   std::string Edit_PrintSize = "102";  // font size of the schedules in percent, 40 to 120
   std::string Edit_NoHeaderLimit = "10";
   bool CheckBox_KampSkemaNo = false;
-  bool CheckBox_KampSkemaNo_Enabled = false;
   bool CheckBox_AllPlayers = false;
-  bool CheckBox_AllPlayers_Visible = false;
   bool CheckBox_SortingBase_Raekke = false;
   bool CheckBox_OnlyRaekkeFinale = false;
   bool CheckBox_SidstePlads = false;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Application.h"
+#include "core/C_Deltager.h"
 #include "core/CourtNumbering.h"
 #include "core/PoolRows.h"
+#include "core/Settings.h"
 #include "platform/Desktop.h"
+#include "schedule/C_Kamp_Nr.h"
+#include "schedule/C_Skema.h"
 #include "text/Literal.h"
 #include "text/TextUtil.h"
 
@@ -73,10 +76,17 @@ void clearResultCells(std::vector<std::string>& cells) {
 
 }  // namespace
 
-TableEditing::TableEditing(Application& app) : app_(app) {}
+TableEditing::TableEditing(Settings& settings, C_Deltager& deltager, C_Kamp_Nr& kampNr, C_Skema& skema,
+                           Desktop& desktop, ChangeSignal& changes)
+    : settings_(settings),
+      deltager_(deltager),
+      kampNr_(kampNr),
+      skema_(skema),
+      desktop_(desktop),
+      changes_(changes) {}
 
 bool TableEditing::isDataRow(int row) const {
-  return row >= 1 && row < app_.deltager.rowCount();
+  return row >= 1 && row < deltager_.rowCount();
 }
 
 void TableEditing::selectCell(int row, int col) {
@@ -95,7 +105,7 @@ std::optional<int> TableEditing::rowMarkedForMove() const {
 
 std::optional<Rgb> TableEditing::rowShade(int row) const {
   if (rowMarkedForMove() == row) return Rgb{255, 255, 255};
-  return participantRowShade(app_.deltager.number(row, dcol::kCo));
+  return participantRowShade(deltager_.number(row, dcol::kCo));
 }
 
 bool TableEditing::mouseDown(int row, int col) {
@@ -123,42 +133,42 @@ void TableEditing::cancelDrag() {
 }
 
 bool TableEditing::confirmPools(int rowA, int rowB) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   for (const int row : {rowA, rowB}) {
     if (!isDataRow(row)) continue;
-    if (d.matchNumbersExist || app_.kampNr.exist() || d.poolHasResults(row)) return d.confirmPoolChange(row);
+    if (d.matchNumbersExist || kampNr_.exist() || d.poolHasResults(row)) return d.confirmPoolChange(row);
   }
   return true;
 }
 
 void TableEditing::afterPoolsChanged() {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   d.countPools();
   courtSettingsChanged(d);
   d.counters.missing = d.countMissingNameFields();
   d.refreshCounters();
-  ++app_.settings.poolOverviewRefreshes;
+  ++settings_.poolOverviewRefreshes;
 }
 
 void TableEditing::tellMatchNumbers(int row, bool newPool) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   if (!isDataRow(row)) return;
   if (newPool) {
-    app_.kampNr.markPoolNew(d, d.poolFirstRow(row));
+    kampNr_.markPoolNew(d, d.poolFirstRow(row));
   } else {
-    app_.kampNr.markPoolChanged(d, d.poolFirstRow(row));
+    kampNr_.markPoolChanged(d, d.poolFirstRow(row));
   }
 }
 
 void TableEditing::refreshPrintNames() {
-  app_.deltager.countPools();
+  deltager_.countPools();
 }
 
 bool TableEditing::moveRow(int from, int to) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   if (from == to) return false;
   if (!isDataRow(from) || !isDataRow(to)) {
-    app_.desktop.showMessage("Internal error 1015");
+    desktop_.showMessage("Internal error 1015");
     return false;
   }
   PoolRows table(d);
@@ -188,7 +198,7 @@ bool TableEditing::moveRow(int from, int to) {
 }
 
 void TableEditing::insertEmptyLine(int row) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   if (!isDataRow(row)) return;
   PoolRows table(d);
   const std::size_t at = static_cast<std::size_t>(row - 1);
@@ -203,7 +213,7 @@ void TableEditing::insertEmptyLine(int row) {
 }
 
 void TableEditing::deleteLine(int row) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   if (!isDataRow(row)) return;
   PoolRows table(d);
   const std::size_t at = static_cast<std::size_t>(row - 1);
@@ -221,7 +231,7 @@ void TableEditing::deleteLine(int row) {
 }
 
 void TableEditing::fieldEdited(int row, int col) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   if (!isDataRow(row)) return;
   d.markPoolChanged(row);
   if (col == d.col(Lc::Pulje)) d.poolNameEdited(row);
@@ -232,7 +242,7 @@ void TableEditing::fieldEdited(int row, int col) {
 }
 
 int TableEditing::classBoundaryInsertRow(int row) const {
-  const C_Deltager& d = app_.deltager;
+  const C_Deltager& d = deltager_;
   if (!isDataRow(row)) return -1;
   const bool lastOfClass = row == d.rowCount() - 1 || d.cell(row + 1, dcol::kRk) != d.cell(row, dcol::kRk);
   if (lastOfClass) return row + 1;
@@ -241,7 +251,7 @@ int TableEditing::classBoundaryInsertRow(int row) const {
 }
 
 int TableEditing::insertPool(int at, const std::string& name, bool newClass, bool autoCourts) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   if (at < 2 || at > d.rowCount()) return -1;
   PoolRows table(d);
   PoolRows::Pool pool;
@@ -262,7 +272,7 @@ int TableEditing::insertPool(int at, const std::string& name, bool newClass, boo
 }
 
 int TableEditing::copyPool(int firstRow) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   PoolRows table(d);
   const int source = table.rows[static_cast<std::size_t>(firstRow - 1)].pool;
   PoolRows::Pool copy = table.pools[source];
@@ -294,7 +304,7 @@ int TableEditing::copyPool(int firstRow) {
 }
 
 bool TableEditing::movePool(int from, int to) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   if (!isDataRow(from) || !isDataRow(to)) return false;
   int destination = -1;
   if (d.poolFirstRow(to) == to) {
@@ -302,7 +312,7 @@ bool TableEditing::movePool(int from, int to) {
   } else if (d.isLastRowOfPool(to)) {
     destination = to + 1;
   } else {
-    app_.desktop.showMessage(
+    desktop_.showMessage(
         "\"Flyt til\" skal være enten:\r\nFørste linje i en pulje: Der indsættes FØR den markerede pulje, "
         "eller:\r\nSidste linje i en pulje: Der indsættes EFTER den markerede pulje."_cp);
     return false;
@@ -310,7 +320,7 @@ bool TableEditing::movePool(int from, int to) {
   const int first = d.poolFirstRow(from);
   const int after = d.rowAfterPool(first);
   if (destination >= first && destination <= after) {
-    app_.desktop.showMessage("Du har markeret SAMME \"Flyt til\" og \"Flyt fra\" PULJE!!."_cp);
+    desktop_.showMessage("Du har markeret SAMME \"Flyt til\" og \"Flyt fra\" PULJE!!."_cp);
     return false;
   }
   PoolRows table(d);
@@ -332,7 +342,7 @@ bool TableEditing::movePool(int from, int to) {
 }
 
 void TableEditing::copyLine(int from, int to) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   if (!isDataRow(from) || !isDataRow(to) || from == to) return;
   for (int column = d.col(Lc::SpillerA); column < d.col(Lc::Raekke); ++column) {
     d.setCell(to, column, d.cell(from, column));
@@ -343,7 +353,7 @@ void TableEditing::copyLine(int from, int to) {
 }
 
 bool TableEditing::find(const std::string& text, bool wholeWords, bool fromFirst) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   const std::string wanted = lowerCase(text::trim(text));
   const int start = fromFirst ? 1 : lastHit_ + 1;
   if (!wanted.empty()) {
@@ -362,12 +372,12 @@ bool TableEditing::find(const std::string& text, bool wholeWords, bool fromFirst
       }
     }
   }
-  app_.desktop.showMessage("Teksten er ikke fundet");
+  desktop_.showMessage("Teksten er ikke fundet");
   return false;
 }
 
 void TableEditing::renameSinglePools() {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   for (int row = 1; row < d.rowCount(); ++row) {
     if (!d.isPoolStart(row)) continue;
     const bool classStart = row == 1 || d.cell(row - 1, dcol::kRk) != d.cell(row, dcol::kRk);
@@ -376,7 +386,7 @@ void TableEditing::renameSinglePools() {
     if (!classStart || !classEnd) continue;
     std::string name = d.cell(row, Lc::Pulje);
     if (const std::size_t at = name.find("Pulje"); at != std::string::npos) name.resize(at);
-    if (!app_.settings.CheckBox_NewRaekkeNames) name = "Række "_cp + name;
+    if (!settings_.CheckBox_NewRaekkeNames) name = "Række "_cp + name;
     name = text::trim(name);
     if (name == d.cell(row, Lc::Pulje)) continue;
     d.setCell(row, Lc::Pulje, name);
@@ -386,7 +396,7 @@ void TableEditing::renameSinglePools() {
 }
 
 void TableEditing::nameConsecutively() {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   int number = 0;
   for (int row = 1; row < d.rowCount(); ++row) {
     if (d.isPoolStart(row)) d.setCell(row, Lc::Pulje, "Pulje " + intToStr(++number));
@@ -396,8 +406,8 @@ void TableEditing::nameConsecutively() {
 }
 
 void TableEditing::reverseClasses() {
-  C_Deltager& d = app_.deltager;
-  app_.settings.CheckBox_BaneInfoLocked = true;
+  C_Deltager& d = deltager_;
+  settings_.CheckBox_BaneInfoLocked = true;
   PoolRows table(d);
   std::vector<int> order;  // class keys, top to bottom
   for (const PoolRows::Row& row : table.rows) {
@@ -415,11 +425,11 @@ void TableEditing::reverseClasses() {
   d.markAllPoolsChanged();
   afterPoolsChanged();
   clearMark();
-  if (app_.skema.poolLoaded()) app_.skema.loadPool(app_.skema.poolIndex());
+  if (skema_.poolLoaded()) skema_.loadPool(skema_.poolIndex());
 }
 
 void TableEditing::clearPoolResults(int row) {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   if (!isDataRow(row)) return;
   const int first = d.poolFirstRow(row);
   d.markPoolChanged(first);
@@ -432,7 +442,7 @@ void TableEditing::clearPoolResults(int row) {
 }
 
 void TableEditing::clearAllResults() {
-  C_Deltager& d = app_.deltager;
+  C_Deltager& d = deltager_;
   d.StringGrid_Deltager.beginUpdate();
   for (int row = 1; row < d.rowCount(); ++row) {
     if (d.isPoolStart(row)) clearPoolResults(row);
@@ -441,13 +451,13 @@ void TableEditing::clearAllResults() {
 }
 
 bool TableEditing::nothingChanged() {
-  app_.desktop.showMessage(nothingChangedText());
+  desktop_.showMessage(nothingChangedText());
   return false;
 }
 
 void TableEditing::shiftPuljeNamesClick() {
   copySource = -1;
-  if (app_.desktop.messageBox(
+  if (desktop_.messageBox(
           " Skal puljer, hvori der kun er én enkelt pulje i rækken,\r\n   have puljenavnet udskiftet til \"Række xx\""_cp,
           "Skal puljenavne ændres ?"_cp, Buttons::OkCancel) != Answer::Ok) {
     nothingChanged();
@@ -458,9 +468,9 @@ void TableEditing::shiftPuljeNamesClick() {
 
 void TableEditing::consecutivelyPuljeNamesClick() {
   copySource = -1;
-  if (app_.desktop.messageBox(" Skal puljer navngives som 'Pulje 1', Pulje 2', osv.",
-                              "Skal puljenavne være fortløbende nummerering ?"_cp,
-                              Buttons::OkCancel) != Answer::Ok) {
+  if (desktop_.messageBox(" Skal puljer navngives som 'Pulje 1', Pulje 2', osv.",
+                          "Skal puljenavne være fortløbende nummerering ?"_cp,
+                          Buttons::OkCancel) != Answer::Ok) {
     nothingChanged();
     return;
   }
@@ -474,39 +484,38 @@ void TableEditing::swapRaekkerClick() {
       "   Skal banenumre 'tæl op' / '-ned' ændres ?\r\nHvis funktionen udføres, vil Banenumre blive låst; "
       "for at sikre de ikke bliver utilsigtet ændret.\r\nAdvarsel: Hvis stævnet indeholder \"sammensatte "
       "rækker\", f.eks. \"B2-B1\" skal man være forsigtig med at bruge funktionen.\r\n"_cp;
-  if (app_.desktop.messageBox(question, " Ombytning af Rækker; C2 eller M1 øverst"_cp, Buttons::OkCancel) !=
+  if (desktop_.messageBox(question, " Ombytning af Rækker; C2 eller M1 øverst"_cp, Buttons::OkCancel) !=
       Answer::Ok) {
     nothingChanged();
     return;
   }
   reverseClasses();
-  app_.desktop.showMessage("Rækker er ombyttet"_cp);
+  desktop_.showMessage("Rækker er ombyttet"_cp);
 }
 
 void TableEditing::clearPuljeResultsClick() {
   copySource = -1;
-  C_Deltager& d = app_.deltager;
-  const int index =
-      app_.skema.poolLoaded() ? app_.skema.poolIndex() : app_.settings.TabControl_Skema_TabIndex;
+  C_Deltager& d = deltager_;
+  const int index = skema_.poolLoaded() ? skema_.poolIndex() : settings_.TabControl_Skema_TabIndex;
   const int first = d.poolStartOfPoolNumber(index);
   if (!isDataRow(first) || !confirmPools(first)) return;
-  if (app_.desktop.messageBox("   Du er ved at slette ALLE resultater i pulje:\r\n\n       " +
-                                  d.cell(first, Lc::Pulje) + ";         Er det OK ?",
-                              "Slet alle puljens resultater !! ", Buttons::OkCancel) != Answer::Ok) {
+  if (desktop_.messageBox("   Du er ved at slette ALLE resultater i pulje:\r\n\n       " +
+                              d.cell(first, Lc::Pulje) + ";         Er det OK ?",
+                          "Slet alle puljens resultater !! ", Buttons::OkCancel) != Answer::Ok) {
     return;
   }
   clearPoolResults(first);
-  if (app_.skema.poolLoaded() && app_.skema.poolIndex() == index) app_.skema.loadPool(index);
+  if (skema_.poolLoaded() && skema_.poolIndex() == index) skema_.loadPool(index);
 }
 
 void TableEditing::clearStaevneResultsClick() {
   copySource = -1;
-  if (app_.desktop.messageBox("   Du er ved at slette ALLE stævnets resultater !\r\n"_cp,
-                              "Slet ALLE indtastede resultater !! ", Buttons::OkCancel) != Answer::Ok) {
+  if (desktop_.messageBox("   Du er ved at slette ALLE stævnets resultater !\r\n"_cp,
+                          "Slet ALLE indtastede resultater !! ", Buttons::OkCancel) != Answer::Ok) {
     return;
   }
   clearAllResults();
-  if (app_.skema.poolLoaded()) app_.skema.loadPool(app_.skema.poolIndex());
+  if (skema_.poolLoaded()) skema_.loadPool(skema_.poolIndex());
 }
 
 }  // namespace turnova

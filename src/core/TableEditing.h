@@ -4,10 +4,15 @@
 #include <string>
 
 #include "core/RowShade.h"
+#include "core/TournamentChange.h"
 
 namespace turnova {
 
-class Application;
+class C_Deltager;
+class C_Kamp_Nr;
+class C_Skema;
+class Desktop;
+struct Settings;
 
 // The organiser's edits of the participant table: moving, inserting,
 // deleting, copying and renaming entries and pools, reversing the classes
@@ -19,7 +24,8 @@ class Application;
 // not ask.
 class TableEditing {
  public:
-  explicit TableEditing(Application& app);
+  TableEditing(Settings& settings, C_Deltager& deltager, C_Kamp_Nr& kampNr, C_Skema& skema, Desktop& desktop,
+               ChangeSignal& changes);
 
   // The cell the organiser selected; -1 when none. The marked row is drawn white.
   int markedRow = -1;
@@ -107,7 +113,12 @@ class TableEditing {
   void afterPoolsChanged();
   bool nothingChanged();
 
-  Application& app_;
+  Settings& settings_;
+  C_Deltager& deltager_;
+  C_Kamp_Nr& kampNr_;
+  C_Skema& skema_;
+  Desktop& desktop_;
+  ChangeSignal& changes_;
   int dragStartRow_ = -1;
   int lastHit_ = 0;
 };

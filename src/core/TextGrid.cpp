@@ -53,8 +53,8 @@ void TextGrid::setCell(int row, int col, std::string text) {
   cells_[row][col] = std::move(text);
   if (updateDepth_ > 0) {
     resetPending_ = true;
-  } else if (observer_ != nullptr) {
-    observer_->cellChanged(row, col);
+  } else {
+    changed_.notify({false, row, col});
   }
 }
 
@@ -100,15 +100,15 @@ void TextGrid::beginUpdate() {
 void TextGrid::endUpdate() {
   if (updateDepth_ > 0 && --updateDepth_ == 0 && resetPending_) {
     resetPending_ = false;
-    if (observer_ != nullptr) observer_->gridReset();
+    changed_.notify({true});
   }
 }
 
 void TextGrid::notifyReset() {
   if (updateDepth_ > 0) {
     resetPending_ = true;
-  } else if (observer_ != nullptr) {
-    observer_->gridReset();
+  } else {
+    changed_.notify({true});
   }
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <string>
+
 #include <vector>
+#include "core/Signal.h"
 
 namespace turnova {
 
-// Tells a view which part of a grid changed.
-class GridObserver {
- public:
-  virtual ~GridObserver() = default;
-  virtual void cellChanged(int row, int col) = 0;
-  // Row or column count, widths or shown columns changed, or many cells at once.
-  virtual void gridReset() = 0;
+// Which part of a grid changed: one cell, or (`reset`) the row or column
+// count, widths, shown columns or many cells at once.
+struct GridChange {
+  bool reset = false;
+  int row = -1;
+  int col = -1;
 };
 
 // A table of text cells addressed (row, column), with fixed rows and columns
@@ -47,11 +48,12 @@ class TextGrid {
   // Removes `row`; the rows below move up one and the count goes down by one.
   void deleteRow(int row);
 
-  // Starts and ends a change of many cells: the observer hears one reset at the end.
+  // Starts and ends a change of many cells: the listeners hear one reset at the end.
   void beginUpdate();
   void endUpdate();
 
-  void setObserver(GridObserver* observer) { observer_ = observer; }
+  // Views subscribe here to redraw what changed.
+  Signal<GridChange>& changed() const { return changed_; }
 
  private:
   bool inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
@@ -66,7 +68,7 @@ class TextGrid {
   std::vector<int> widths_;
   int updateDepth_ = 0;
   bool resetPending_ = false;
-  GridObserver* observer_ = nullptr;
+  mutable Signal<GridChange> changed_;
 };
 
 }  // namespace turnova

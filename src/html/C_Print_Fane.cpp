@@ -1,9 +1,11 @@
 #include "html/C_Print_Fane.h"
 
-#include "core/Application.h"
+#include "core/C_Deltager.h"
 #include "core/HelpTexts.h"
+#include "core/Settings.h"
 #include "html/C_Print_Skema.h"
 #include "platform/Desktop.h"
+#include "storage/C_Config.h"
 #include "storage/File_io.h"
 #include "text/Literal.h"
 
@@ -11,49 +13,47 @@ namespace turnova {
 using namespace literals;
 
 bool C_Print_Fane::askIndledendeKampe() {
-  const Settings& s = app_.settings;
+  const Settings& s = settings_;
   if (s.type() != StaevneFormat::Hold || indlKampeAsked_ || s.CheckBox_Hold_IndlKampe) return false;
   indlKampeAsked_ = true;
-  const C_Deltager& d = app_.deltager;
+  const C_Deltager& d = deltager_;
   bool fourTeams = false;
   for (int row = 1; row < d.rowCount(); ++row) {
     if (d.isPoolStart(row) && d.poolSize(row) == 4) fourTeams = true;
   }
   if (!fourTeams) return false;
-  const Answer answer = app_.desktop.messageBox(
+  const Answer answer = desktop_.messageBox(
       "Der er konstateret, at stævnet indeholder puljer med 4 hold (8 par). Har der, eller skal der, spilles "
       "indledende kampe, så SKAL dette registreres inden der printes.\r\n"
       " Denne indstilling foretages på fanen 'Indstillinger' i boksen 'fordelingsnøgler.'\r\n"
       " Du kan se mere forklaring ved at klikke på \"Ja.\"\r\n\r\n"
       " Bemærk, denne tekst vises kun een gang, og det er nødvendigt at klikke een gang mere for at printe."_cp,
       " Indledende kampe ?", Buttons::YesNo);
-  if (answer == Answer::Yes) app_.showHelp(static_cast<int>(HelpTopic::HoldIndlKampe));
+  if (answer == Answer::Yes) showHelp(desktop_, HelpTopic::HoldIndlKampe);
   return true;
 }
 
-void C_Print_Fane::print(int mode) {
-  C_Deltager& d = app_.deltager;
+void C_Print_Fane::print(int mode, int activePool) {
+  C_Deltager& d = deltager_;
   if (d.rowCount() <= 2) {
-    app_.desktop.showMessage("Der er intet indlæst..."_cp);
+    desktop_.showMessage("Der er intet indlæst..."_cp);
     return;
   }
   if (askIndledendeKampe()) return;
-  C_Print_Skema& writer = app_.printSkema;
+  C_Print_Skema& writer = printSkema_;
   const int pools = d.countPools();
   switch (mode) {
     case 0: writer.write(0, pools, printFlagsOfMode(0)); break;
     case 1: {
-      const int p =
-          app_.skema.poolLoaded() ? app_.skema.poolIndex() : app_.settings.TabControl_Skema_TabIndex;
-      writer.write(p, p + 1, printFlagsOfMode(1));
+      writer.write(activePool, activePool + 1, printFlagsOfMode(1));
       break;
     }
     case 3: writer.write(0, pools, printFlagsOfMode(3)); break;
     case 2: {
       const auto folder =
-          File_io::chooseFolder(app_.desktop, "Vælg folder til skema-filerne"_cp, app_.config.DataDirName);
+          File_io::chooseFolder(desktop_, "Vælg folder til skema-filerne"_cp, config_.DataDirName);
       if (!folder || folder->empty()) return;
-      app_.config.DataDirName = *folder;
+      config_.DataDirName = *folder;
       for (int i = 0; i < pools; ++i) {
         if (!writer.write(i, i + 1, printFlagsOfMode(2))) break;
       }

@@ -1,8 +1,11 @@
 #include "html/C_Print_Skema.h"
 
-#include "core/Application.h"
+#include "core/C_Deltager.h"
+#include "core/Settings.h"
+#include "html/HtmlOutput.h"
 #include "html/HtmlText.h"
 #include "platform/Desktop.h"
+#include "schedule/C_FordelKey.h"
 #include "schedule/PoolResults.h"
 #include "storage/AtomicWrite.h"
 #include "text/Literal.h"
@@ -69,8 +72,8 @@ const char* const kMixPairing[3] = {"1&amp;2-3&amp;4", "1&amp;3-2&amp;4", "1&amp
 }  // namespace
 
 std::string C_Print_Skema::scheduleTable(int first) const {
-  const C_Deltager& d = app_.deltager;
-  const Settings& s = app_.settings;
+  const C_Deltager& d = deltager_;
+  const Settings& s = settings_;
   const StaevneFormat type = d.type();
   const bool hold = type == StaevneFormat::Hold;
   const bool mix = type == StaevneFormat::FireMandsMix;
@@ -186,8 +189,8 @@ std::string C_Print_Skema::scheduleTable(int first) const {
 }
 
 std::string C_Print_Skema::poolHeading(int first) const {
-  const C_Deltager& d = app_.deltager;
-  const bool finale = app_.settings.CheckBox_FinalePuljeMarking && isFinalPool(d, first);
+  const C_Deltager& d = deltager_;
+  const bool finale = settings_.CheckBox_FinalePuljeMarking && isFinalPool(d, first);
   std::string h = "<table class=\"pulje-bane\"><tr>";
   h += std::string("<td class=\"") + (finale ? "finale" : "pulje") + "\">###_PULJE_DEF_###</td>";
   h += "<td class=\"pulje-bane-spacer\">&nbsp; </td><td class=\"bane\">###_BANE_DEF_###</td></tr></table>";
@@ -197,10 +200,10 @@ std::string C_Print_Skema::poolHeading(int first) const {
 }
 
 std::string C_Print_Skema::keyBlock(int first) const {
-  const C_Deltager& d = app_.deltager;
+  const C_Deltager& d = deltager_;
   const bool hold = d.type() == StaevneFormat::Hold;
   const int size = entryRowsOfPool(d.type(), d.poolSize(first));
-  const int limit = text::toIntDef(app_.settings.Edit_FordelingsKey, 0) * (hold ? 2 : 1);
+  const int limit = text::toIntDef(settings_.Edit_FordelingsKey, 0) * (hold ? 2 : 1);
   const bool showKey = size >= limit;
 
   std::string b = "<table class=\"fordeling-outer\"><tr><td class=\"copyright\">\r\n";
@@ -216,7 +219,7 @@ std::string C_Print_Skema::keyBlock(int first) const {
   b += std::string("<div class=\"copyright\">") + html::kNoticeText + "\r\n</div>\r\n";
   b += "</td><td class=\"fordeling\">\r\n";
   if (showKey) {
-    b += "<table class=\"fordeling-inner\">\r\n" + text::EncodeUtf8Danish(app_.fordelKey.keyTable(size));
+    b += "<table class=\"fordeling-inner\">\r\n" + text::EncodeUtf8Danish(fordelKey_.keyTable(size));
   }
   b += "</td><td class=\"winner-info\">###_WINNER_INFO_###</td></tr></table>";
   int court = html::FirstCourtNumber(d.courtText(first));
@@ -226,9 +229,9 @@ std::string C_Print_Skema::keyBlock(int first) const {
 
 bool C_Print_Skema::write(int first, int end, int flags) {
   if (first < 0 || end < 1) return false;
-  C_Deltager& d = app_.deltager;
-  Settings& s = app_.settings;
-  HtmlOutput& out = app_.htmlOutput;
+  C_Deltager& d = deltager_;
+  Settings& s = settings_;
+  HtmlOutput& out = htmlOutput_;
   const StaevneFormat type = d.type();
   const bool hold = type == StaevneFormat::Hold;
   const bool overview = (flags & printflag::kOverview) != 0;
@@ -238,7 +241,7 @@ bool C_Print_Skema::write(int first, int end, int flags) {
     for (int row = 1; row < d.rowCount(); ++row) {
       if (d.isPoolStart(row) && d.poolSize(row) != 4) allFour = false;
     }
-    if (!allFour) app_.desktop.showMessage("Bemærk: Der er puljer, der IKKE har 4 spillere! "_cp);
+    if (!allFour) desktop_.showMessage("Bemærk: Der er puljer, der IKKE har 4 spillere! "_cp);
   }
 
   out.Memo_Temp.clear();

@@ -4,7 +4,11 @@
 
 namespace turnova {
 
-class Application;
+class C_Deltager;
+class C_FordelKey;
+class Desktop;
+class HtmlOutput;
+struct Settings;
 
 // Print flags of a schedule printout: the file kind in bits 0 to 3 and the
 // switches above.
@@ -25,7 +29,13 @@ std::string fileOfKind(int kind);
 // key and winner information per pool.
 class C_Print_Skema {
  public:
-  explicit C_Print_Skema(Application& app) : app_(app) {}
+  C_Print_Skema(Settings& settings, C_Deltager& deltager, const C_FordelKey& fordelKey,
+                HtmlOutput& htmlOutput, Desktop& desktop)
+      : settings_(settings),
+        deltager_(deltager),
+        fordelKey_(fordelKey),
+        htmlOutput_(htmlOutput),
+        desktop_(desktop) {}
 
   // Pools `first` to `end` (exclusive), counted from 0 in table order.
   // Returns whether a page was written.
@@ -39,7 +49,11 @@ class C_Print_Skema {
  private:
   std::string poolHeading(int firstRow) const;
 
-  Application& app_;
+  Settings& settings_;
+  C_Deltager& deltager_;
+  const C_FordelKey& fordelKey_;
+  HtmlOutput& htmlOutput_;
+  Desktop& desktop_;
 };
 
 }  // namespace turnova

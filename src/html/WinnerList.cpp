@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "core/Application.h"
+#include "core/C_Deltager.h"
+#include "core/Settings.h"
 #include "html/C_Print_Skema.h"
+#include "html/HtmlOutput.h"
 #include "html/HtmlText.h"
 #include "platform/Desktop.h"
 #include "storage/AtomicWrite.h"
@@ -53,7 +55,7 @@ constexpr const char* kHead =
 }  // namespace
 
 std::vector<WinnerListItem> WinnerList::workList(int levels, bool onlyFinals, bool lastPlace) const {
-  const C_Deltager& d = app_.deltager;
+  const C_Deltager& d = deltager_;
   std::vector<WinnerListItem> list;
   std::size_t poolItem = 0;
   bool include = false;
@@ -80,7 +82,7 @@ std::vector<WinnerListItem> WinnerList::workList(int levels, bool onlyFinals, bo
 }
 
 std::string WinnerList::entryLine(const WinnerListItem& item) const {
-  const C_Deltager& d = app_.deltager;
+  const C_Deltager& d = deltager_;
   const StaevneFormat type = d.type();
   const int row = item.row;
   const auto cell = [&](Lc c) { return "<td>" + pageText(d.cell(row, c)) + "</td>"; };
@@ -107,16 +109,16 @@ std::string WinnerList::entryLine(const WinnerListItem& item) const {
 }
 
 bool WinnerList::write(int levels) {
-  C_Deltager& d = app_.deltager;
-  const Settings& s = app_.settings;
+  C_Deltager& d = deltager_;
+  const Settings& s = settings_;
   if (d.rowCount() <= 2) {
-    app_.desktop.showMessage("Der er intet indlæst..."_cp);
+    desktop_.showMessage("Der er intet indlæst..."_cp);
     return false;
   }
   d.countPools();  // the print labels
   const auto list = workList(levels, s.CheckBox_OnlyRaekkeFinale, s.CheckBox_SidstePlads);
   const int cells = cellsInAll(d.type());
-  html::PageBuffer& page = app_.htmlOutput.Memo_Temp;
+  html::PageBuffer& page = htmlOutput_.Memo_Temp;
   page.clear();
   page.append(html::headLines("Vinder liste", true) + kHead + "<p class=\"arrangement\">" +
               pageText(s.Edit_StaevneNavn) + ". &nbsp;&nbsp;" + pageText(s.Edit_Location) + "</p>");
@@ -136,7 +138,7 @@ bool WinnerList::write(int levels) {
     page.append(line + "</tr>");
   }
   page.append("</table>\r\n" + html::noticeDiv() + "</body>\r\n</html>\r\n");
-  return app_.htmlOutput.WriteAndOpenPage(app_.htmlOutput.tempFolder() / "WinnerList.html", false);
+  return htmlOutput_.WriteAndOpenPage(htmlOutput_.tempFolder() / "WinnerList.html", false);
 }
 
 }  // namespace turnova

@@ -5,7 +5,10 @@
 
 namespace turnova {
 
-class Application;
+class C_Deltager;
+class Desktop;
+class HtmlOutput;
+struct Settings;
 
 // One line of the winner list in the making: a pool line (kind 1 fully
 // played, kind 2 not) or a placed entry (kind 3).
@@ -23,7 +26,8 @@ int winnerListLevels(const std::string& editText);
 // The winner list, "WinnerList.html" in the temporary folder.
 class WinnerList {
  public:
-  explicit WinnerList(Application& app) : app_(app) {}
+  WinnerList(const Settings& settings, C_Deltager& deltager, HtmlOutput& htmlOutput, Desktop& desktop)
+      : settings_(settings), deltager_(deltager), htmlOutput_(htmlOutput), desktop_(desktop) {}
 
   // The pool lines and the placed entries in print order.
   std::vector<WinnerListItem> workList(int levels, bool onlyFinals, bool lastPlace) const;
@@ -33,7 +37,10 @@ class WinnerList {
  private:
   std::string entryLine(const WinnerListItem& item) const;
 
-  Application& app_;
+  const Settings& settings_;
+  C_Deltager& deltager_;
+  HtmlOutput& htmlOutput_;
+  Desktop& desktop_;
 };
 
 }  // namespace turnova

@@ -26,11 +26,11 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
   auto* help = new QPushButton(u("Hjælp"), checks);
   help->setObjectName(QStringLiteral("Button_Help_2_spillere_samme_klub"));
   connect(sameClub, &QPushButton::clicked, this, [this] {
-    app_.Button_Check_DoubleKlub_MatchClick();
+    app_.participants.Button_Check_DoubleKlub_MatchClick();
     emit changed();
   });
   connect(help, &QPushButton::clicked, this,
-          [this] { app_.showHelp(static_cast<int>(HelpTopic::SameClub)); });
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::SameClub)); });
 
   auto* row = new QHBoxLayout(checks);
   row->addWidget(sameClub);
@@ -42,11 +42,11 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
   auto* resultHelp = new QPushButton(u("Hjælp"), checks);
   resultHelp->setObjectName(QStringLiteral("Button_Help_Chek_Kamp_Result"));
   connect(resultCheck, &QPushButton::clicked, this, [this] {
-    app_.Button_CheckPuljeResultClick();
+    app_.schedule.Button_CheckPuljeResultClick();
     emit changed();
   });
   connect(resultHelp, &QPushButton::clicked, this,
-          [this] { app_.showHelp(static_cast<int>(HelpTopic::CheckKampResult)); });
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::CheckKampResult)); });
   row->insertWidget(0, resultHelp);
   row->insertWidget(0, resultCheck);
 
@@ -64,17 +64,18 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
     return b;
   };
   numbersLayout->addWidget(action("  Dan Kampe i alle puljer", "Button_DanAlleKampNumre",
-                                  &Application::Button_DanAlleKampNumreClick),
+                                  [](Application& a) { a.matchNumbers.Button_DanAlleKampNumreClick(); }),
                            0, 0);
   numbersLayout->addWidget(action("Dan kampe i ændrede pulje(r)", "Dan_ChangedPulje_KampNumre",
-                                  &Application::Dan_ChangedPulje_KampNumreClick),
+                                  [](Application& a) { a.matchNumbers.Dan_ChangedPulje_KampNumreClick(); }),
                            0, 1);
+  numbersLayout->addWidget(action("Slet alle Kamp Numre", "Button_ClearKampNumre",
+                                  [](Application& a) { a.matchNumbers.Button_ClearKampNumreClick(); }),
+                           1, 0);
   numbersLayout->addWidget(
-      action("Slet alle Kamp Numre", "Button_ClearKampNumre", &Application::Button_ClearKampNumreClick), 1,
-      0);
-  numbersLayout->addWidget(action("Slet Kampnumre i den AktivePulje ", "Button_ClearAktivePuljeKampNumre",
-                                  &Application::Button_ClearAktivePuljeKampNumreClick),
-                           1, 1);
+      action("Slet Kampnumre i den AktivePulje ", "Button_ClearAktivePuljeKampNumre",
+             [](Application& a) { a.matchNumbers.Button_ClearAktivePuljeKampNumreClick(); }),
+      1, 1);
   KampNrInfoPanel = new QLabel(numbers);
   KampNrInfoPanel->setObjectName(QStringLiteral("KampNrInfoPanel_Avanceret"));
   KampNrInfoPanel->setFrameShape(QFrame::Panel);
@@ -82,27 +83,29 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
   auto* numbersHelp = new QPushButton(u("Hjælp"), numbers);
   numbersHelp->setObjectName(QStringLiteral("Button_KampNrHelp"));
   connect(numbersHelp, &QPushButton::clicked, this,
-          [this] { app_.showHelp(static_cast<int>(HelpTopic::KampNr)); });
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::KampNr)); });
   numbersLayout->addWidget(numbersHelp, 1, 2);
   numbersLayout->setColumnStretch(3, 1);
 
   auto* names = new QGroupBox(u(" Puljenavne og rækker: "), this);
   names->setObjectName(QStringLiteral("GroupBox_PuljeNavne"));
   auto* namesLayout = new QHBoxLayout(names);
+  namesLayout->addWidget(action("Byt pulje navne", "Button_ShiftPuljeNames",
+                                [](Application& a) { a.participants.Button_ShiftPuljeNamesClick(); }));
   namesLayout->addWidget(
-      action("Byt pulje navne", "Button_ShiftPuljeNames", &Application::Button_ShiftPuljeNamesClick));
-  namesLayout->addWidget(action("Fortløbende puljenummerering", "Button_Consecutively_PuljeNames",
-                                &Application::Button_Consecutively_PuljeNamesClick));
-  namesLayout->addWidget(action("Ombyt Rækker", "Button_SwapRaekker", &Application::Button_SwapRaekkerClick));
+      action("Fortløbende puljenummerering", "Button_Consecutively_PuljeNames",
+             [](Application& a) { a.participants.Button_Consecutively_PuljeNamesClick(); }));
+  namesLayout->addWidget(action("Ombyt Rækker", "Button_SwapRaekker",
+                                [](Application& a) { a.participants.Button_SwapRaekkerClick(); }));
   namesLayout->addStretch();
 
   GroupBox_Avanc_Debug = new QGroupBox(u("Slet resultater (Debug)"), this);
   GroupBox_Avanc_Debug->setObjectName(QStringLiteral("GroupBox_Avanc_Debug"));
   auto* debugLayout = new QHBoxLayout(GroupBox_Avanc_Debug);
   debugLayout->addWidget(action("Slet alle kampe i aktive pulje", "Button_Clear_pulje_results",
-                                &Application::Button_Clear_pulje_resultsClick));
+                                [](Application& a) { a.participants.Button_Clear_pulje_resultsClick(); }));
   debugLayout->addWidget(action("Slet  ALLE  resultater", "Button_Clear_Staevne_Results",
-                                &Application::Button_Clear_Staevne_ResultsClick));
+                                [](Application& a) { a.participants.Button_Clear_Staevne_ResultsClick(); }));
   debugLayout->addStretch();
 
   auto* layout = new QVBoxLayout(this);

@@ -28,7 +28,7 @@ DeltagerTab::DeltagerTab(Application& app, QWidget* parent) : QWidget(parent), a
   connect(StringGrid_Deltager->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (!current.isValid()) return;
-            app_.StringGrid_DeltagerSelectCell(current.column(), current.row() + 1);
+            app_.participants.StringGrid_DeltagerSelectCell(current.column(), current.row() + 1);
           });
 
   auto* hint =
@@ -36,7 +36,8 @@ DeltagerTab::DeltagerTab(Application& app, QWidget* parent) : QWidget(parent), a
                                    "en anden pulje for at flytte den."));
   auto* help = new QPushButton(QString::fromUtf8("Hjælp"));
   help->setObjectName(QStringLiteral("Button_HelpRediger"));
-  connect(help, &QPushButton::clicked, this, [this] { app_.showHelp(static_cast<int>(HelpTopic::Rediger)); });
+  connect(help, &QPushButton::clicked, this,
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::Rediger)); });
   auto* bar = new QHBoxLayout;
   bar->addWidget(hint, 1);
   bar->addWidget(help);
@@ -60,7 +61,8 @@ bool DeltagerTab::eventFilter(QObject* watched, QEvent* event) {
       if (!at.isValid()) break;
       StringGrid_Deltager->setCurrentIndex(at);
       const bool right = mouse->button() == Qt::RightButton;
-      dragPossible_ = app_.StringGrid_DeltagerMouseDown(at.row() + 1, at.column(), right) && !right;
+      dragPossible_ =
+          app_.participants.StringGrid_DeltagerMouseDown(at.row() + 1, at.column(), right) && !right;
       dragging_ = false;
       pressPos_ = mouse->position().toPoint();
       emit changed();
@@ -74,7 +76,7 @@ bool DeltagerTab::eventFilter(QObject* watched, QEvent* event) {
         dragging_ = true;
       }
       if (dragging_) {
-        const bool accept = app_.StringGrid_DeltagerDragOver(rowAt(mouse->position().toPoint()));
+        const bool accept = app_.participants.StringGrid_DeltagerDragOver(rowAt(mouse->position().toPoint()));
         StringGrid_Deltager->viewport()->setCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
         return true;
       }
@@ -89,10 +91,10 @@ bool DeltagerTab::eventFilter(QObject* watched, QEvent* event) {
       const int row = rowAt(mouse->position().toPoint());
       StringGrid_Deltager->viewport()->unsetCursor();
       dragging_ = dragPossible_ = false;
-      if (row > 0 && app_.StringGrid_DeltagerDragOver(row)) {
-        app_.StringGrid_DeltagerDragDrop(row);
+      if (row > 0 && app_.participants.StringGrid_DeltagerDragOver(row)) {
+        app_.participants.StringGrid_DeltagerDragDrop(row);
       } else {
-        app_.StringGrid_DeltagerEndDrag();
+        app_.participants.StringGrid_DeltagerEndDrag();
       }
       emit changed();
       return true;

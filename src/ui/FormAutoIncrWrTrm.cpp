@@ -41,15 +41,15 @@ TForm_AutoIncrWr_Trm::TForm_AutoIncrWr_Trm(Application& app, QWidget* parent)
 
   const auto act = [this](auto operation) {
     return [this, operation] {
-      (app_.Form_AutoIncrWr_Trm.*operation)();
+      (app_.files.Form_AutoIncrWr_Trm.*operation)();
       emit changed();
     };
   };
-  connect(help, &QPushButton::clicked, this, act(&AutoIncrWrTrmModel::Button_HelpClick));
-  connect(Button_Continue, &QPushButton::clicked, this, act(&AutoIncrWrTrmModel::Button_ContinueClick));
+  connect(help, &QPushButton::clicked, this, act(&FileSeriesModel::Button_HelpClick));
+  connect(Button_Continue, &QPushButton::clicked, this, act(&FileSeriesModel::Button_ContinueClick));
   connect(Button_StopFile_Serie, &QPushButton::clicked, this,
-          act(&AutoIncrWrTrmModel::Button_StopFile_SerieClick));
-  connect(close, &QPushButton::clicked, this, act(&AutoIncrWrTrmModel::Button_CloseClick));
+          act(&FileSeriesModel::Button_StopFile_SerieClick));
+  connect(close, &QPushButton::clicked, this, act(&FileSeriesModel::Button_CloseClick));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(help);
@@ -62,15 +62,15 @@ TForm_AutoIncrWr_Trm::TForm_AutoIncrWr_Trm(Application& app, QWidget* parent)
 }
 
 void TForm_AutoIncrWr_Trm::closeEvent(QCloseEvent* event) {
-  app_.Form_AutoIncrWr_Trm.Button_CloseClick();
+  app_.files.Form_AutoIncrWr_Trm.Button_CloseClick();
   QWidget::closeEvent(event);
   emit changed();
 }
 
 void TForm_AutoIncrWr_Trm::refresh() {
-  const AutoIncrWrTrmModel& model = app_.Form_AutoIncrWr_Trm;
-  Button_Continue->setText(toQ(model.Button_Continue_Caption));
-  Button_StopFile_Serie->setEnabled(model.Button_StopFile_Serie_Enabled);
+  const FileSeriesModel& model = app_.files.Form_AutoIncrWr_Trm;
+  Button_Continue->setText(toQ(model.Button_Continue_Caption()));
+  Button_StopFile_Serie->setEnabled(model.Button_StopFile_Serie_Enabled());
   if (model.visible && !isVisible()) {
     show();
     raise();

@@ -99,25 +99,28 @@ KampNrTab::KampNrTab(Application& app, QWidget* parent) : QWidget(parent), app_(
     return b;
   };
   auto* steps = new QHBoxLayout;
-  steps->addWidget(action("Foregående kampnr", "Button_PrevKampNr", &Application::Button_PrevKampNrClick));
-  steps->addWidget(action("Næste kampnr", "Button_NextKampNr", &Application::Button_NextKampNrClick));
+  steps->addWidget(action("Foregående kampnr", "Button_PrevKampNr",
+                          [](Application& a) { a.matchNumbers.Button_PrevKampNrClick(); }));
+  steps->addWidget(action("Næste kampnr", "Button_NextKampNr",
+                          [](Application& a) { a.matchNumbers.Button_NextKampNrClick(); }));
   steps->addStretch();
-  steps->addWidget(
-      action("Slet kampens resultat", "Button_ClearKampNr", &Application::Button_ClearKampNrClick));
-  steps->addWidget(action("Vis pulje Skema", "Button_ShowSkema", &Application::Button_ShowSkemaClick));
+  steps->addWidget(action("Slet kampens resultat", "Button_ClearKampNr",
+                          [](Application& a) { a.matchNumbers.Button_ClearKampNrClick(); }));
+  steps->addWidget(action("Vis pulje Skema", "Button_ShowSkema",
+                          [](Application& a) { a.matchNumbers.Button_ShowSkemaClick(); }));
   auto* help = named(new QPushButton(u("Hjælp")), "Button_KampNr_pointsResult");
   connect(help, &QPushButton::clicked, this,
-          [this] { app_.showHelp(static_cast<int>(HelpTopic::KampNrPoints)); });
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::KampNrPoints)); });
   steps->addWidget(help);
 
   auto* missing = new QGroupBox(u("  Find kampnumre hvor resultat mangler:  "));
   auto* missingLayout = new QHBoxLayout(missing);
   missingLayout->addWidget(action("Første manglende resultat", "Button_FirstResultKampNr",
-                                  &Application::Button_FirstResultKampNrClick));
+                                  [](Application& a) { a.matchNumbers.Button_FirstResultKampNrClick(); }));
   missingLayout->addWidget(action("Foregående manglende resultat", "Button_PrevResultKampNr",
-                                  &Application::Button_PrevResultKampNrClick));
+                                  [](Application& a) { a.matchNumbers.Button_PrevResultKampNrClick(); }));
   missingLayout->addWidget(action("Næste manglende resultat", "Button_NextResultKampNr",
-                                  &Application::Button_NextResultKampNrClick));
+                                  [](Application& a) { a.matchNumbers.Button_NextResultKampNrClick(); }));
   missingLayout->addStretch();
 
   auto* sides = new QHBoxLayout;
@@ -152,9 +155,9 @@ bool KampNrTab::eventFilter(QObject* watched, QEvent* event) {
                            : key->key() == Qt::Key_PageDown ? KampNrKey::PageDown
                                                             : KampNrKey::Other;
     if (page == KampNrKey::Other) return QWidget::eventFilter(watched, event);
-    if (edit == Edit_ActiveKampNr) app_.Edit_ActiveKampNrKeyDown(page);
-    if (edit == Edit_Points_A) app_.Edit_Points_AKeyDown(page);
-    if (edit == Edit_Points_B) app_.Edit_Points_BKeyDown(page);
+    if (edit == Edit_ActiveKampNr) app_.matchNumbers.Edit_ActiveKampNrKeyDown(page);
+    if (edit == Edit_Points_A) app_.matchNumbers.Edit_Points_AKeyDown(page);
+    if (edit == Edit_Points_B) app_.matchNumbers.Edit_Points_BKeyDown(page);
     emit changed();
     return true;
   }
@@ -163,9 +166,9 @@ bool KampNrTab::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   const std::string text = fromQ(edit->text());
-  if (edit == Edit_ActiveKampNr) app_.Edit_ActiveKampNrKeyUp(text);
-  if (edit == Edit_Points_A) app_.Edit_Points_AKeyUp(text);
-  if (edit == Edit_Points_B) app_.Edit_Points_BKeyUp(text);
+  if (edit == Edit_ActiveKampNr) app_.matchNumbers.Edit_ActiveKampNrKeyUp(text);
+  if (edit == Edit_Points_A) app_.matchNumbers.Edit_Points_AKeyUp(text);
+  if (edit == Edit_Points_B) app_.matchNumbers.Edit_Points_BKeyUp(text);
   emit changed();
   return QWidget::eventFilter(watched, event);
 }

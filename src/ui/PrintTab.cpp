@@ -51,7 +51,8 @@ PrintTab::PrintTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
 
   auto* help = new QPushButton(u("Hjælp"), counters);
   help->setObjectName(QStringLiteral("Button_HelpAntal"));
-  connect(help, &QPushButton::clicked, this, [this] { app_.showHelp(static_cast<int>(HelpTopic::Antal)); });
+  connect(help, &QPushButton::clicked, this,
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::Antal)); });
   auto* overview = new QPushButton(u("Vis Puljeoverblik"), counters);
   overview->setObjectName(QStringLiteral("Button_ShowCreatedPuljeList"));
   connect(overview, &QPushButton::clicked, this, &PrintTab::showPoolOverviewRequested);
@@ -89,29 +90,32 @@ QWidget* PrintTab::buildScheduleGroup() {
     modesLayout->addWidget(radio);
   }
   connect(RadioGroup_PrintOut, &QButtonGroup::idClicked, this, [this](int id) {
-    app_.RadioGroup_PrintOutClick(id);
+    app_.printing.RadioGroup_PrintOutClick(id);
     emit changed();
   });
 
   Edit_PrintSize = named(new QLineEdit, "Edit_PrintSize");
   Edit_PrintSize->setMaximumWidth(60);
-  connect(Edit_PrintSize, &QLineEdit::textEdited, this,
-          [this](const QString& text) { app_.settings.Edit_PrintSize = fromQ(text); });
+  connect(Edit_PrintSize, &QLineEdit::textEdited, this, [this](const QString& text) {
+    app_.settingsController.set(&Settings::Edit_PrintSize, fromQ(text));
+  });
   Edit_NoHeaderLimit = named(new QLineEdit, "Edit_NoHeaderLimit");
   Edit_NoHeaderLimit->setMaximumWidth(60);
-  connect(Edit_NoHeaderLimit, &QLineEdit::textEdited, this,
-          [this](const QString& text) { app_.settings.Edit_NoHeaderLimit = fromQ(text); });
+  connect(Edit_NoHeaderLimit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    app_.settingsController.set(&Settings::Edit_NoHeaderLimit, fromQ(text));
+  });
   CheckBox_FinalePuljeMarking = named(new QCheckBox(u("Markér finalepuljer")), "CheckBox_FinalePuljeMarking");
   connect(CheckBox_FinalePuljeMarking, &QCheckBox::clicked, this,
-          [this](bool on) { app_.settings.CheckBox_FinalePuljeMarking = on; });
+          [this](bool on) { app_.settingsController.set(&Settings::CheckBox_FinalePuljeMarking, on); });
   CheckBox_SingleHold_Finaler =
       named(new QCheckBox(u("Single Hold puljer vinder")), "CheckBox_SingleHold_Finaler");
   connect(CheckBox_SingleHold_Finaler, &QCheckBox::clicked, this,
-          [this](bool on) { app_.settings.CheckBox_SingleHold_Finaler = on; });
+          [this](bool on) { app_.settingsController.set(&Settings::CheckBox_SingleHold_Finaler, on); });
 
   const auto help = [this](const char* name, HelpTopic topic) {
     auto* b = named(new QPushButton(u("Hjælp")), name);
-    connect(b, &QPushButton::clicked, this, [this, topic] { app_.showHelp(static_cast<int>(topic)); });
+    connect(b, &QPushButton::clicked, this,
+            [this, topic] { app_.mainWindow.showHelp(static_cast<int>(topic)); });
     return b;
   };
   auto* options = new QGridLayout;
@@ -121,7 +125,7 @@ QWidget* PrintTab::buildScheduleGroup() {
   options->addWidget(new QLabel(u("Overskrift kun til puljer under:")), 1, 0);
   options->addWidget(Edit_NoHeaderLimit, 1, 1);
   auto* headerInfo = named(new QPushButton(u("Info")), "Button_NoHeaderLimit");
-  connect(headerInfo, &QPushButton::clicked, this, [this] { app_.Button_NoHeaderLimitClick(); });
+  connect(headerInfo, &QPushButton::clicked, this, [this] { app_.printing.Button_NoHeaderLimitClick(); });
   options->addWidget(headerInfo, 1, 2);
   options->addWidget(CheckBox_FinalePuljeMarking, 2, 0, 1, 2);
   options->addWidget(help("Button_FinalePulje_Help", HelpTopic::FinalePulje), 2, 2);
@@ -136,11 +140,11 @@ QWidget* PrintTab::buildScheduleGroup() {
   print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   print->setToolTip(u("Ctrl+P"));
   connect(print, &QPushButton::clicked, this, [this] {
-    app_.Button_PrintClick();
+    app_.printing.Button_PrintClick();
     emit changed();
   });
   auto* folder = named(new QPushButton(u("Åbn fil folder")), "Button_OpenFileFolder");
-  connect(folder, &QPushButton::clicked, this, [this] { app_.Button_OpenFileFolderClick(); });
+  connect(folder, &QPushButton::clicked, this, [this] { app_.printing.Button_OpenFileFolderClick(); });
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(print);
   buttons->addWidget(folder);
@@ -158,23 +162,24 @@ QWidget* PrintTab::buildWinnerGroup() {
   auto* group = named(new QGroupBox(u(" Print Vinder liste:  ")), "GroupBox_WinnerList");
   Edit_WinnerListLevel = named(new QLineEdit, "Edit_WinnerListLevel");
   Edit_WinnerListLevel->setMaximumWidth(50);
-  connect(Edit_WinnerListLevel, &QLineEdit::textEdited, this,
-          [this](const QString& text) { app_.settings.Edit_WinnerListLevel = fromQ(text); });
+  connect(Edit_WinnerListLevel, &QLineEdit::textEdited, this, [this](const QString& text) {
+    app_.settingsController.set(&Settings::Edit_WinnerListLevel, fromQ(text));
+  });
   CheckBox_OnlyRaekkeFinale = named(new QCheckBox(u("Print kun Finale puljer")), "CheckBox_OnlyRaekkeFinale");
   CheckBox_OnlyRaekkeFinale->setToolTip(u("Finaler, dvs. sidste pulje i hver række"));
   connect(CheckBox_OnlyRaekkeFinale, &QCheckBox::clicked, this,
-          [this](bool on) { app_.settings.CheckBox_OnlyRaekkeFinale = on; });
+          [this](bool on) { app_.settingsController.set(&Settings::CheckBox_OnlyRaekkeFinale, on); });
   CheckBox_SidstePlads = named(new QCheckBox(u("Sidste Plads medtages")), "CheckBox_SidstePlads");
   connect(CheckBox_SidstePlads, &QCheckBox::clicked, this,
-          [this](bool on) { app_.settings.CheckBox_SidstePlads = on; });
+          [this](bool on) { app_.settingsController.set(&Settings::CheckBox_SidstePlads, on); });
   auto* print = named(new QPushButton(u("Print")), "Button_WinnerListPrint");
   connect(print, &QPushButton::clicked, this, [this] {
-    app_.Button_WinnerListPrintClick();
+    app_.printing.Button_WinnerListPrintClick();
     emit changed();
   });
   auto* help = named(new QPushButton(u("Hjælp")), "Button_WinnerListHelp");
   connect(help, &QPushButton::clicked, this,
-          [this] { app_.showHelp(static_cast<int>(HelpTopic::WinnerList)); });
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::WinnerList)); });
   auto* layout = new QHBoxLayout(group);
   layout->addWidget(new QLabel(u("Antal:")));
   layout->addWidget(Edit_WinnerListLevel);
@@ -190,11 +195,12 @@ QWidget* PrintTab::buildLogoGroup() {
   auto* group = named(new QGroupBox(u("  Logo:  ")), "GroupBox_Logo");
   ComboBox_Logo = named(new QComboBox, "ComboBox_Logo");
   connect(ComboBox_Logo, &QComboBox::activated, this, [this](int index) {
-    app_.ComboBox_LogoChange(index);
+    app_.printing.ComboBox_LogoChange(index);
     emit changed();
   });
   auto* help = named(new QPushButton(u("Hjælp")), "Button_LogoHelp");
-  connect(help, &QPushButton::clicked, this, [this] { app_.showHelp(static_cast<int>(HelpTopic::Logo)); });
+  connect(help, &QPushButton::clicked, this,
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::Logo)); });
   auto* layout = new QHBoxLayout(group);
   layout->addWidget(ComboBox_Logo, 1);
   layout->addWidget(help);

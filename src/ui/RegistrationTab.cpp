@@ -32,13 +32,13 @@ RegistrationTab::RegistrationTab(Application& app, QWidget* parent) : QWidget(pa
   StringGrid_Tilmelding->setObjectName(QStringLiteral("StringGrid_Tilmelding"));
   StringGrid_Tilmelding->setSelectionBehavior(QAbstractItemView::SelectRows);
   connect(StringGrid_Tilmelding, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
-    app_.StringGrid_TilmeldingMouseDown(index.row() + 1, index.column());
+    app_.registration.StringGrid_TilmeldingMouseDown(index.row() + 1, index.column());
     emit changed();
   });
   connect(StringGrid_Tilmelding->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (!current.isValid() || app_.tilmelding.selectedRow() == current.row() + 1) return;
-            app_.StringGrid_TilmeldingMouseDown(current.row() + 1, current.column());
+            app_.registration.StringGrid_TilmeldingMouseDown(current.row() + 1, current.column());
             emit changed();
           });
 
@@ -53,19 +53,19 @@ RegistrationTab::RegistrationTab(Application& app, QWidget* parent) : QWidget(pa
   Button_RykRaekkeNed = button("Ryk en række &ned", "Button_RykRaekkeNed");
   auto* help = button("Hjælp", "Button_Help_TilmeldingEdit");
   connect(Button_EditRaekke, &QPushButton::clicked, this, [this] {
-    app_.Button_EditRaekkeClick();
+    app_.registration.Button_EditRaekkeClick();
     emit changed();
   });
   connect(Button_RykRaekkeOp, &QPushButton::clicked, this, [this] {
-    app_.Button_RykRaekkeOpClick();
+    app_.registration.Button_RykRaekkeOpClick();
     emit changed();
   });
   connect(Button_RykRaekkeNed, &QPushButton::clicked, this, [this] {
-    app_.Button_RykRaekkeNedClick();
+    app_.registration.Button_RykRaekkeNedClick();
     emit changed();
   });
   connect(help, &QPushButton::clicked, this,
-          [this] { app_.showHelp(static_cast<int>(HelpTopic::TilmeldingEdit)); });
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::TilmeldingEdit)); });
 
   auto* editLayout = new QHBoxLayout(edit);
   editLayout->addWidget(Button_EditRaekke);

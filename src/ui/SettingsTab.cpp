@@ -76,7 +76,8 @@ SettingsTab::SettingsTab(Application& app, QWidget* parent) : QWidget(parent), a
   connect(exit, &QPushButton::clicked, this, &SettingsTab::exitRequested);
   auto* folder =
       named(new QPushButton(u("Åben Installations mappe"), this), "Button_Show_Installation_Folder");
-  connect(folder, &QPushButton::clicked, this, [this] { app_.Button_Show_Installation_FolderClick(); });
+  connect(folder, &QPushButton::clicked, this,
+          [this] { app_.mainWindow.Button_Show_Installation_FolderClick(); });
   misc->addStretch();
   misc->addWidget(folder);
   misc->addWidget(CheckBox_Debug);
@@ -87,12 +88,14 @@ SettingsTab::SettingsTab(Application& app, QWidget* parent) : QWidget(parent), a
   layout->addWidget(step1, 1);
   layout->addLayout(bottom);
 
-  connect(Edit_StaevneNavn, &QLineEdit::textEdited, this,
-          [this](const QString& text) { app_.settings.Edit_StaevneNavn = fromQ(text); });
-  connect(Edit_Location, &QLineEdit::textEdited, this,
-          [this](const QString& text) { app_.settings.Edit_Location = fromQ(text); });
+  connect(Edit_StaevneNavn, &QLineEdit::textEdited, this, [this](const QString& text) {
+    app_.settingsController.set(&Settings::Edit_StaevneNavn, fromQ(text));
+  });
+  connect(Edit_Location, &QLineEdit::textEdited, this, [this](const QString& text) {
+    app_.settingsController.set(&Settings::Edit_Location, fromQ(text));
+  });
   connect(CheckBox_Debug, &QCheckBox::clicked, this, [this](bool on) {
-    app_.CheckBox_DebugClick(on);
+    app_.settingsController.CheckBox_DebugClick(on);
     emit changed();
   });
 
@@ -105,7 +108,7 @@ SettingsTab::SettingsTab(Application& app, QWidget* parent) : QWidget(parent), a
 QPushButton* SettingsTab::helpButton(const char* name, int topic, const QString& text) {
   auto* button = named(new QPushButton(text.isEmpty() ? u("Hjælp") : text, this), name);
   if (text.isEmpty()) button->setMaximumWidth(70);
-  connect(button, &QPushButton::clicked, this, [this, topic] { app_.showHelp(topic); });
+  connect(button, &QPushButton::clicked, this, [this, topic] { app_.mainWindow.showHelp(topic); });
   return button;
 }
 
@@ -122,7 +125,7 @@ QWidget* SettingsTab::buildTypeGroup() {
   layout->addWidget(helpButton("Button_HelpStaevneType", static_cast<int>(HelpTopic::StaevneType)), 0, 1,
                     Qt::AlignRight | Qt::AlignTop);
   connect(typeButtons_, &QButtonGroup::idClicked, this, [this](int id) {
-    app_.RadioGroup_StaevneFormatClick(id);
+    app_.settingsController.RadioGroup_StaevneFormatClick(id);
     emit changed();
   });
 
@@ -134,7 +137,7 @@ QWidget* SettingsTab::buildTypeGroup() {
   indl->addWidget(helpButton("Button_Help_Hold_IndlKampe", static_cast<int>(HelpTopic::HoldIndlKampe)));
   layout->addWidget(GroupBox_Hold_IndlKampe, kStaevneFormatCount, 0, 1, 2);
   connect(CheckBox_Hold_IndlKampe, &QCheckBox::toggled, this,
-          [this](bool on) { app_.settings.CheckBox_Hold_IndlKampe = on; });
+          [this](bool on) { app_.settingsController.set(&Settings::CheckBox_Hold_IndlKampe, on); });
   return RadioGroup_StaevneFormat;
 }
 
@@ -152,7 +155,7 @@ QWidget* SettingsTab::buildPoolGroup() {
     presets->addWidget(radio);
   }
   connect(presetButtons_, &QButtonGroup::idClicked, this, [this](int id) {
-    app_.RadioGroup_PuljePreloadClick(id);
+    app_.settingsController.RadioGroup_PuljePreloadClick(id);
     emit changed();
   });
   layout->addWidget(RadioGroup_PuljePreload);
@@ -162,8 +165,9 @@ QWidget* SettingsTab::buildPoolGroup() {
   Memo_PuljeDef->setTabChangesFocus(true);
   Memo_PuljeDef->setMinimumHeight(120);
   memoLabel->setBuddy(Memo_PuljeDef);
-  connect(Memo_PuljeDef, &QPlainTextEdit::textChanged, this,
-          [this] { app_.settings.Memo_PuljeDef = linesFromQ(Memo_PuljeDef->toPlainText()); });
+  connect(Memo_PuljeDef, &QPlainTextEdit::textChanged, this, [this] {
+    app_.settingsController.set(&Settings::Memo_PuljeDef, linesFromQ(Memo_PuljeDef->toPlainText()));
+  });
   layout->addWidget(memoLabel);
   layout->addWidget(Memo_PuljeDef, 1);
   auto* help = new QHBoxLayout;
@@ -188,22 +192,22 @@ QWidget* SettingsTab::buildCourtGroup() {
   courtLayout->addWidget(CheckBox_BaneInfoLocked, 2, 0);
   auto* fixedText = named(new QPushButton(u("Fast 'BaneNr' tekst")), "Button_Fixed_BaneNr_Text");
   connect(fixedText, &QPushButton::clicked, this, [this] {
-    app_.Button_Fixed_BaneNr_TextClick();
+    app_.participants.Button_Fixed_BaneNr_TextClick();
     emit changed();
   });
   courtLayout->addWidget(fixedText, 2, 1);
   courtLayout->addWidget(helpButton("Button_HelpBane", static_cast<int>(HelpTopic::Bane)), 0, 1,
                          Qt::AlignRight | Qt::AlignTop);
   connect(RadioButton_CountUp, &QRadioButton::clicked, this, [this] {
-    app_.RadioButton_CountUpMouseUp();
+    app_.settingsController.RadioButton_CountUpMouseUp();
     emit changed();
   });
   connect(RadioButton_CountDown, &QRadioButton::clicked, this, [this] {
-    app_.RadioButton_CountDownMouseUp();
+    app_.settingsController.RadioButton_CountDownMouseUp();
     emit changed();
   });
   connect(CheckBox_BaneInfoLocked, &QCheckBox::clicked, this, [this](bool on) {
-    app_.CheckBox_BaneInfoLockedClick(on);
+    app_.settingsController.CheckBox_BaneInfoLockedClick(on);
     emit changed();
   });
   layout->addWidget(courts);
@@ -221,7 +225,7 @@ QWidget* SettingsTab::buildCourtGroup() {
   keyLayout->addStretch();
   keyLayout->addWidget(helpButton("Button_FordelingsKey", static_cast<int>(HelpTopic::FordelingsKey)));
   connect(Edit_FordelingsKey, &QLineEdit::textEdited, this, [this](const QString& text) {
-    app_.Edit_FordelingsKeyChange(fromQ(text));
+    app_.settingsController.Edit_FordelingsKeyChange(fromQ(text));
     emit changed();
   });
   layout->addWidget(key);
@@ -233,7 +237,7 @@ QWidget* SettingsTab::buildCourtGroup() {
   randomLayout->addStretch();
   randomLayout->addWidget(helpButton("Button_Random_Help", static_cast<int>(HelpTopic::Random)));
   connect(CheckBox_Random, &QCheckBox::clicked, this,
-          [this](bool on) { app_.settings.CheckBox_Random = on; });
+          [this](bool on) { app_.settingsController.set(&Settings::CheckBox_Random, on); });
   layout->addWidget(random);
   layout->addStretch();
   return column;
@@ -251,7 +255,7 @@ QWidget* SettingsTab::buildReadGroup() {
   connect(Button_ReadTextFile, &QPushButton::clicked, this, &SettingsTab::readTextFileRequested);
   auto* clearAll = named(new QPushButton(u("Slet navne-indlæsning")), "Button_ClearAll");
   connect(clearAll, &QPushButton::clicked, this, [this] {
-    app_.Button_ClearAllClick();
+    app_.mainWindow.Button_ClearAllClick();
     emit changed();
   });
   auto* side = new QVBoxLayout;
@@ -266,37 +270,37 @@ QWidget* SettingsTab::buildFilesGroup() {
   auto* group = named(new QGroupBox(u(" Filer: "), this), "GroupBox_Filer");
   auto* layout = new QGridLayout(group);
   const auto fileButton = [&, self = this](const char* text, const char* name, const char* hint,
-                                           std::function<void(Application&)> handler) {
+                                           std::function<void(FilesController&)> handler) {
     auto* b = named(new QPushButton(u(text)), name);
     if (hint != nullptr) b->setToolTip(u(hint));
     connect(b, &QPushButton::clicked, this, [self, handler] {
-      handler(self->app_);
+      handler(self->app_.files);
       emit self->changed();
     });
     return b;
   };
   layout->addWidget(fileButton("Gem i TRM-fil", "Button_SaveAsTrmFile", "Alle stævnets data gemmes i en fil",
-                               &Application::Button_SaveAsTrmFileClick),
+                               &FilesController::Button_SaveAsTrmFileClick),
                     0, 0);
   Button_UpdateSavedTrmFile = fileButton("Opdatér gemt  TRM-fil", "Button_UpdateSavedTrmFile",
                                          "Opdaterer den fil som blev gemt med knappen 'Gem i Trm-fil'",
-                                         &Application::Button_UpdateSavedTrmFileClick);
+                                         &FilesController::Button_UpdateSavedTrmFileClick);
   layout->addWidget(Button_UpdateSavedTrmFile, 0, 1);
   layout->addWidget(fileButton("Gem alternativ TRM", "Button_SaveAlternativeTrmFile",
                                "Skriv til 'Alternativ Trm-fil'; f.eks. en USB memory stick",
-                               &Application::Button_SaveAlternativeTrmFileClick),
+                               &FilesController::Button_SaveAlternativeTrmFileClick),
                     1, 0);
   layout->addWidget(
-      fileButton("Indlæs TRM  fil", "Button_ReadTrmFile", nullptr, &Application::Button_ReadTrmFileClick), 1,
-      1);
+      fileButton("Indlæs TRM  fil", "Button_ReadTrmFile", nullptr, &FilesController::Button_ReadTrmFileClick),
+      1, 1);
 
   auto* series = named(new QGroupBox(u("  Auto inkrement. trm-filer  ")), "GroupBox_AutoIncr");
   auto* seriesLayout = new QVBoxLayout(series);
   seriesLayout->addWidget(fileButton("Auto-Inkrement Trm-fil", "Button_AutoIncr_TrmFile",
                                      "Skrev til næste \"AutoIncrement\"  Trm-fil",
-                                     &Application::Button_AutoIncr_TrmFileClick));
+                                     &FilesController::Button_AutoIncr_TrmFileClick));
   Button_AutoIncr_Next_file = fileButton("Dan næste fil", "Button_AutoIncr_Next_file", nullptr,
-                                         &Application::Button_AutoIncr_Next_fileClick);
+                                         &FilesController::Button_AutoIncr_Next_fileClick);
   seriesLayout->addWidget(Button_AutoIncr_Next_file);
   layout->addWidget(series, 0, 2, 2, 1);
   return group;
@@ -310,7 +314,7 @@ bool SettingsTab::eventFilter(QObject* watched, QEvent* event) {
                                (static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason ||
                                 static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason ||
                                 static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason);
-    if (mouse || keyboardFocus) app_.Edit_FordelingsKeyClick();
+    if (mouse || keyboardFocus) app_.settingsController.Edit_FordelingsKeyClick();
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -323,7 +327,7 @@ void SettingsTab::refresh() {
   }
   // The type is locked once names are read; its help stays at hand.
   for (QAbstractButton* type : typeButtons_->buttons()) type->setEnabled(s.enabled.RadioGroup_StaevneFormat);
-  GroupBox_Hold_IndlKampe->setVisible(s.GroupBox_Hold_IndlKampe_Visible);
+  GroupBox_Hold_IndlKampe->setVisible(app_.settingsController.GroupBox_Hold_IndlKampe_Visible());
   CheckBox_Hold_IndlKampe->setChecked(s.CheckBox_Hold_IndlKampe);
   setTextKeepingCursor(Edit_StaevneNavn, toQ(s.Edit_StaevneNavn));
   setTextKeepingCursor(Edit_Location, toQ(s.Edit_Location));
@@ -347,8 +351,8 @@ void SettingsTab::refresh() {
   CheckBox_Random->setEnabled(s.enabled.CheckBox_Random);
   Button_ReadTextFile->setText(toQ(s.Button_ReadTextFile_Caption));
   Button_ReadTextFile->setEnabled(s.enabled.Button_ReadTextFile);
-  Button_UpdateSavedTrmFile->setEnabled(s.Button_UpdateSavedTrmFile_Enabled);
-  Button_AutoIncr_Next_file->setEnabled(s.Button_AutoIncr_Next_file_Enabled);
+  Button_UpdateSavedTrmFile->setEnabled(app_.files.Button_UpdateSavedTrmFile_Enabled());
+  Button_AutoIncr_Next_file->setEnabled(app_.files.Button_AutoIncr_Next_file_Enabled());
   CheckBox_Debug->setChecked(s.CheckBox_Debug);
 }
 

@@ -8,20 +8,25 @@
 
 namespace turnova::ui {
 
-SkemaModel::SkemaModel(C_Skema& skema, QObject* parent) : QAbstractTableModel(parent), skema_(skema) {
-  skema_.StringGrid_Skema.setObserver(this);
+SkemaModel::SkemaModel(C_Skema& skema, QObject* parent)
+    : QAbstractTableModel(parent),
+      skema_(skema),
+      gridListener_(skema.StringGrid_Skema.changed(),
+                    [this](const GridChange& change) { gridChanged(change); }) {
+  takeShape();
 }
 
-SkemaModel::~SkemaModel() {
-  skema_.StringGrid_Skema.setObserver(nullptr);
+void SkemaModel::takeShape() {
+  rows_ = skema_.poolLoaded() ? skema_.StringGrid_Skema.rowCount() : 0;
+  cols_ = skema_.poolLoaded() ? skema_.StringGrid_Skema.colCount() : 0;
 }
 
 int SkemaModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() || !skema_.poolLoaded() ? 0 : skema_.StringGrid_Skema.rowCount();
+  return parent.isValid() ? 0 : rows_;
 }
 
 int SkemaModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() || !skema_.poolLoaded() ? 0 : skema_.StringGrid_Skema.colCount();
+  return parent.isValid() ? 0 : cols_;
 }
 
 QVariant SkemaModel::data(const QModelIndex& index, int role) const {
@@ -64,15 +69,17 @@ Qt::ItemFlags SkemaModel::flags(const QModelIndex& index) const {
   return f;
 }
 
-void SkemaModel::cellChanged(int row, int col) {
-  const QModelIndex at = index(row, col);
+void SkemaModel::gridChanged(const GridChange& change) {
+  if (change.reset) {
+    beginResetModel();
+    takeShape();
+    endResetModel();
+    emit layoutReset();
+    return;
+  }
+  if (change.row >= rows_ || change.col >= cols_) return;
+  const QModelIndex at = index(change.row, change.col);
   emit dataChanged(at, at);
-}
-
-void SkemaModel::gridReset() {
-  beginResetModel();
-  endResetModel();
-  emit layoutReset();
 }
 
 void SkemaModel::colourChanged() {

@@ -13,20 +13,17 @@ namespace turnova::ui {
 // The shown pool's result table as the core lays it out: every grid row is
 // a model row (the grid draws its own header rows), and the colours come
 // from the core's cell kinds.
-class SkemaModel : public QAbstractTableModel, public GridObserver {
+class SkemaModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
   explicit SkemaModel(C_Skema& skema, QObject* parent = nullptr);
-  ~SkemaModel() override;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  void cellChanged(int row, int col) override;
-  void gridReset() override;
   // The current or mirror cell moved: their colours change.
   void colourChanged();
 
@@ -34,7 +31,16 @@ class SkemaModel : public QAbstractTableModel, public GridObserver {
   void layoutReset();
 
  private:
+  void gridChanged(const GridChange& change);
+  void takeShape();
+
   C_Skema& skema_;
+  // The shape the views were last told of. Counts change in the core before
+  // the model hears of it; answering with these until the reset begins keeps
+  // the views' picture consistent.
+  int rows_ = 0;
+  int cols_ = 0;
+  Subscription<GridChange> gridListener_;
 };
 
 }  // namespace turnova::ui

@@ -82,7 +82,7 @@ void SkemaView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
     return;
   }
-  app_.StringGrid_SkemaKeyPress(*key, typed);
+  app_.schedule.StringGrid_SkemaKeyPress(*key, typed);
   followCurrentCell();
   emit changed();
 }
@@ -91,8 +91,8 @@ void SkemaView::mousePressEvent(QMouseEvent* event) {
   const QModelIndex at = indexAt(event->position().toPoint());
   setFocus(Qt::MouseFocusReason);
   if (!at.isValid()) return;
-  app_.StringGrid_SkemaSelectCell(at.column(), at.row());
-  app_.StringGrid_SkemaClick();
+  app_.schedule.StringGrid_SkemaSelectCell(at.column(), at.row());
+  app_.schedule.StringGrid_SkemaClick();
   followCurrentCell();
   emit changed();
 }
@@ -106,7 +106,7 @@ SkemaTab::SkemaTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
   TabControl_Skema->setFocusPolicy(Qt::NoFocus);
   connect(TabControl_Skema, &QTabBar::currentChanged, this, [this](int index) {
     if (refreshing_ || index < 0) return;
-    app_.TabControl_SkemaChange(index);
+    app_.schedule.TabControl_SkemaChange(index);
     emit changed();
   });
 
@@ -121,26 +121,26 @@ SkemaTab::SkemaTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
   Button_PrevPulje->setToolTip(u("Ctrl+Page Up"));
   Button_NextPulje->setToolTip(u("Ctrl+Page Down"));
   connect(Button_PrevPulje, &QPushButton::clicked, this, [this] {
-    app_.Button_PrevPuljeClick();
+    app_.schedule.Button_PrevPuljeClick();
     emit changed();
     StringGrid_Skema->setFocus();
   });
   connect(Button_NextPulje, &QPushButton::clicked, this, [this] {
-    app_.Button_NextPuljeClick();
+    app_.schedule.Button_NextPuljeClick();
     emit changed();
     StringGrid_Skema->setFocus();
   });
 
   Button_ShowKampNr = named(new QPushButton(u("Vis KampNr")), "Button_ShowKampNr");
   connect(Button_ShowKampNr, &QPushButton::clicked, this, [this] {
-    app_.Button_ShowKampNrClick();
+    app_.matchNumbers.Button_ShowKampNrClick();
     emit changed();
   });
 
   CheckBox_ShowResultColumn = named(new QCheckBox(u("Vis")), "CheckBox_ShowResultColumn");
   CheckBox_ShowResultColumn->setToolTip(u("Vis placeringer, også før puljen er færdigspillet"));
   connect(CheckBox_ShowResultColumn, &QCheckBox::clicked, this, [this](bool on) {
-    app_.CheckBox_ShowResultColumnClick(on);
+    app_.schedule.CheckBox_ShowResultColumnClick(on);
     emit changed();
   });
   auto* placements = named(new QGroupBox(u(" Placering: ")), "GroupBox_ShowResultColumn");
@@ -148,23 +148,23 @@ SkemaTab::SkemaTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
   placementsLayout->addWidget(CheckBox_ShowResultColumn);
   auto* placementsHelp = named(new QPushButton(u("Hjælp")), "Button_Help_Show_ResultColumn");
   connect(placementsHelp, &QPushButton::clicked, this,
-          [this] { app_.showHelp(static_cast<int>(HelpTopic::ShowResultColumn)); });
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::ShowResultColumn)); });
   placementsLayout->addWidget(placementsHelp);
 
   auto* import = named(new QGroupBox(u("  Importer resultat  ")), "GroupBox_ImportResult");
   CheckBox_ImportResult = named(new QCheckBox(u("Importer")), "CheckBox_ImportResult");
   CheckBox_AutoTransfer_Result = named(new QCheckBox(u("Auto, returkampe")), "CheckBox_AutoTransfer_Result");
   connect(CheckBox_ImportResult, &QCheckBox::clicked, this, [this](bool on) {
-    app_.CheckBox_ImportResultClick(on);
+    app_.schedule.CheckBox_ImportResultClick(on);
     emit changed();
   });
   connect(CheckBox_AutoTransfer_Result, &QCheckBox::clicked, this, [this](bool on) {
-    app_.CheckBox_AutoTransfer_ResultClick(on);
+    app_.schedule.CheckBox_AutoTransfer_ResultClick(on);
     emit changed();
   });
   auto* importHelp = named(new QPushButton(u("Hjælp")), "Button_SkemaImport");
   connect(importHelp, &QPushButton::clicked, this,
-          [this] { app_.showHelp(static_cast<int>(HelpTopic::SkemaImport)); });
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::SkemaImport)); });
   auto* importLayout = new QHBoxLayout(import);
   importLayout->addWidget(CheckBox_ImportResult);
   importLayout->addWidget(CheckBox_AutoTransfer_Result);
@@ -173,10 +173,10 @@ SkemaTab::SkemaTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
   auto* winner = named(new QGroupBox(u(" Vinderinformation: ")), "GroupBox_WinnerInfo");
   Edit_WinnerInfo = named(new QLineEdit, "Edit_WinnerInfo");
   connect(Edit_WinnerInfo, &QLineEdit::textEdited, this,
-          [this](const QString& text) { app_.Edit_WinnerInfoChange(fromQ(text)); });
+          [this](const QString& text) { app_.schedule.Edit_WinnerInfoChange(fromQ(text)); });
   auto* winnerHelp = named(new QPushButton(u("Hjælp")), "Button_Winner_Information_Help");
   connect(winnerHelp, &QPushButton::clicked, this,
-          [this] { app_.showHelp(static_cast<int>(HelpTopic::WinnerInformation)); });
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::WinnerInformation)); });
   auto* winnerLayout = new QHBoxLayout(winner);
   winnerLayout->addWidget(Edit_WinnerInfo, 1);
   winnerLayout->addWidget(winnerHelp);

@@ -86,7 +86,7 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
       if (PageControl1->widget(index) == page) shownTab_ = app_.settings.activeTab = tab;
     }
     if (leaving == shownTab_) return;
-    app_.PageControl1Change(leaving, shownTab_);
+    app_.mainWindow.PageControl1Change(leaving, shownTab_);
     if (shownTab_ == Tab::Skema) skemaTab_->entered();
     if (shownTab_ == Tab::KampNummer) kampNrTab_->entered();
     if (shownTab_ == Tab::Debug) debugTab_->entered();
@@ -111,12 +111,12 @@ void TForm_Main::showTab(Tab tab) {
 void TForm_Main::buildMenu() {
   QMenu* files = menuBar()->addMenu(u("&Filer"));
   const auto entry = [&, self = this](const char* text, const char* name, QKeySequence shortcut,
-                                      std::function<void(Application&)> handler) {
+                                      std::function<void(FilesController&)> handler) {
     QAction* action = files->addAction(u(text));
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, [self, handler] {
-      handler(self->app_);
+      handler(self->app_.files);
       self->refresh();
     });
     return action;
@@ -127,21 +127,22 @@ void TForm_Main::buildMenu() {
   connect(read, &QAction::triggered, this, &TForm_Main::Button_ReadTextFileClick);
   files->addSeparator();
   entry("&Gem i TRM fil", "SaveAsTrmFile", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-        &Application::SaveAsTrmFileClick);
+        &FilesController::SaveAsTrmFileClick);
   guardedActions_.emplace_back(
       entry("&Opdatér gemt TRM fil", "UpdateSavedTrmFile", QKeySequence(Qt::CTRL | Qt::Key_S),
-            &Application::UpdateSavedTrmFileClick),
-      &Settings::Button_UpdateSavedTrmFile_Enabled);
+            &FilesController::UpdateSavedTrmFileClick),
+      [this] { return app_.files.Button_UpdateSavedTrmFile_Enabled(); });
   entry("Gem &alternativ TRM kopi", "SaveAlternativeTrmFile", QKeySequence(),
-        &Application::SaveAlternativeTrmFileClick);
+        &FilesController::SaveAlternativeTrmFileClick);
   entry("A&uto Increment TRM fil", "Auto_Incr_TRM_File", QKeySequence(),
-        &Application::Auto_Incr_TRM_FileClick);
-  guardedActions_.emplace_back(entry("&Dan næste Trm fil", "CreateNextFile",
-                                     QKeySequence(Qt::CTRL | Qt::Key_N), &Application::CreateNextFileClick),
-                               &Settings::Button_AutoIncr_Next_file_Enabled);
+        &FilesController::Auto_Incr_TRM_FileClick);
+  guardedActions_.emplace_back(
+      entry("&Dan næste Trm fil", "CreateNextFile", QKeySequence(Qt::CTRL | Qt::Key_N),
+            &FilesController::CreateNextFileClick),
+      [this] { return app_.files.Button_AutoIncr_Next_file_Enabled(); });
   files->addSeparator();
   entry("Indlæs &TRM Fil", "IndlsTRMFil1", QKeySequence(Qt::CTRL | Qt::Key_O),
-        &Application::IndlsTRMFil1Click);
+        &FilesController::IndlsTRMFil1Click);
   files->addSeparator();
   QAction* exit = files->addAction(u("E&xit: Afslut program"));
   exit->setObjectName(QStringLiteral("ExitForladprogram1"));
@@ -150,7 +151,7 @@ void TForm_Main::buildMenu() {
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event) {
-  if (app_.FormCloseQuery()) {
+  if (app_.mainWindow.FormCloseQuery()) {
     event->accept();
   } else {
     event->ignore();
@@ -158,7 +159,7 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
 }
 
 void TForm_Main::showEvent(QShowEvent* event) {
-  app_.FormActivate(programArgument_);
+  app_.mainWindow.FormActivate(programArgument_);
   refresh();
   QMainWindow::showEvent(event);
 }
@@ -176,11 +177,12 @@ void TForm_Main::refresh() {
   printTab_->refresh();
   kampNrTab_->refresh();
   advancedTab_->refresh();
-  PageControl1->setTabVisible(PageControl1->indexOf(kampNrTab_), app_.settings.TabSheet_KampNummer_Visible);
+  PageControl1->setTabVisible(PageControl1->indexOf(kampNrTab_),
+                              app_.matchNumbers.TabSheet_KampNummer_Visible());
   for (QWidget* page : debugPages_)
     PageControl1->setTabVisible(PageControl1->indexOf(page), app_.settings.CheckBox_Debug);
   Form_AutoIncrWr_Trm->refresh();
-  for (const auto& [action, enabled] : guardedActions_) action->setEnabled(app_.settings.*enabled);
+  for (const auto& [action, enabled] : guardedActions_) action->setEnabled(enabled());
   if (app_.settings.activeTab != shownTab_) showTab(app_.settings.activeTab);
   for (ModelWindow* window : editWindows_) window->refresh();
   if (app_.settings.poolOverviewRequests != poolOverviewRequestsSeen_) {

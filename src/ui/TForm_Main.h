@@ -6,6 +6,7 @@ class QAction;
 class QTabWidget;
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "core/Settings.h"
@@ -73,7 +74,7 @@ class TForm_Main : public QMainWindow {
   DebugTab* debugTab_;
   std::vector<QWidget*> debugPages_;
   int poolOverviewRefreshesSeen_ = 0;
-  std::vector<std::pair<QAction*, bool Settings::*>> guardedActions_;
+  std::vector<std::pair<QAction*, std::function<bool()>>> guardedActions_;
   std::filesystem::path programArgument_;
   int poolOverviewRequestsSeen_ = 0;
 };

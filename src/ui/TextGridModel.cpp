@@ -18,12 +18,16 @@ QString cellText(const std::string& cell) {
 
 }  // namespace
 
-TextGridModel::TextGridModel(TextGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
-  grid_.setObserver(this);
+TextGridModel::TextGridModel(TextGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent),
+      grid_(grid),
+      gridListener_(grid.changed(), [this](const GridChange& change) { gridChanged(change); }) {
+  takeShape();
 }
 
-TextGridModel::~TextGridModel() {
-  grid_.setObserver(nullptr);
+void TextGridModel::takeShape() {
+  rows_ = std::max(grid_.rowCount() - 1, 0);
+  cols_ = grid_.shownColumns();
 }
 
 void TextGridModel::setBackground(std::function<QColor(int, int)> background) {
@@ -33,11 +37,11 @@ void TextGridModel::setBackground(std::function<QColor(int, int)> background) {
 }
 
 int TextGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : std::max(grid_.rowCount() - 1, 0);
+  return parent.isValid() ? 0 : rows_;
 }
 
 int TextGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : grid_.shownColumns();
+  return parent.isValid() ? 0 : cols_;
 }
 
 QVariant TextGridModel::data(const QModelIndex& index, int role) const {
@@ -64,20 +68,22 @@ QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int
   return section + 1;
 }
 
-void TextGridModel::cellChanged(int row, int col) {
-  if (row == 0) {
-    emit headerDataChanged(Qt::Horizontal, col, col);
+void TextGridModel::gridChanged(const GridChange& change) {
+  if (change.reset) {
+    beginResetModel();
+    takeShape();
+    endResetModel();
+    emit layoutReset();
     return;
   }
-  if (col >= grid_.shownColumns()) return;
-  const QModelIndex at = index(row - 1, col);
+  if (change.col >= cols_) return;
+  if (change.row == 0) {
+    emit headerDataChanged(Qt::Horizontal, change.col, change.col);
+    return;
+  }
+  if (change.row - 1 >= rows_) return;
+  const QModelIndex at = index(change.row - 1, change.col);
   emit dataChanged(at, at);
-}
-
-void TextGridModel::gridReset() {
-  beginResetModel();
-  endResetModel();
-  emit layoutReset();
 }
 
 }  // namespace turnova::ui

@@ -11,12 +11,11 @@ namespace turnova::ui {
 // Presents a core TextGrid: grid row 0 is the header, grid rows 1.. are the
 // model's rows 0.., and only the grid's shown columns appear. The model never
 // changes the grid; it redraws when the grid reports a change.
-class TextGridModel : public QAbstractTableModel, public GridObserver {
+class TextGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
   explicit TextGridModel(TextGrid& grid, QObject* parent = nullptr);
-  ~TextGridModel() override;
 
   // Background of a data cell (grid row and column); an invalid colour keeps the default.
   void setBackground(std::function<QColor(int row, int col)> background);
@@ -28,15 +27,19 @@ class TextGridModel : public QAbstractTableModel, public GridObserver {
 
   TextGrid& grid() { return grid_; }
 
-  void cellChanged(int row, int col) override;
-  void gridReset() override;
-
  signals:
   // Row count, shown columns or widths changed: views re-apply the widths.
   void layoutReset();
 
  private:
+  void gridChanged(const GridChange& change);
+  void takeShape();
+
   TextGrid& grid_;
+  // The shape the views were last told of; see SkemaModel.
+  int rows_ = 0;
+  int cols_ = 0;
+  Subscription<GridChange> gridListener_;
   std::function<QColor(int, int)> background_;
 };
 

@@ -19,8 +19,8 @@ class ResultCommand : public ::testing::Test {
     std::ostringstream messages;
     ConsoleDesktop desktop(messages, ConsoleDesktop::Policy::Accept);
     Application app(desktop);
-    app.FormActivate();
-    app.RadioGroup_PuljePreloadClick(0);
+    app.mainWindow.FormActivate();
+    app.settingsController.RadioGroup_PuljePreloadClick(0);
     EXPECT_TRUE(app.process.readNamesFileFrom(example("par-utf8-bom.txt")));
     EXPECT_TRUE(app.trmWrite.write(file));
   }
@@ -29,7 +29,7 @@ class ResultCommand : public ::testing::Test {
     std::ostringstream messages;
     ConsoleDesktop desktop(messages);
     Application app(desktop);
-    app.FormActivate();
+    app.mainWindow.FormActivate();
     EXPECT_TRUE(app.trmRead.read(file));
     return app.deltager.cell(1 + entry, dcol::kP0 + opponent);
   }

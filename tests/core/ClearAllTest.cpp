@@ -28,7 +28,7 @@ class ClearAll : public DesktopTest {
 TEST_F(ClearAll, CancelInTheUnsavedQuestionKeepsEverything) {
   ASSERT_TRUE(app.deltager.unsavedChanges);
   desktop.answer(Answer::Cancel);
-  app.Button_ClearAllClick();
+  app.mainWindow.Button_ClearAllClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, kUnsavedText);
   EXPECT_EQ(desktop.messages[0].caption, "Der er udført ændringer! ");
@@ -39,7 +39,7 @@ TEST_F(ClearAll, CancelInTheUnsavedQuestionKeepsEverything) {
 
 TEST_F(ClearAll, OkResetsTheTournamentButNotTheSettings) {
   desktop.answer(Answer::Ok);
-  app.Button_ClearAllClick();
+  app.mainWindow.Button_ClearAllClick();
   EXPECT_EQ(app.deltager.rowCount(), 2);
   EXPECT_EQ(app.tilmelding.numberOfLines(), 0);
   EXPECT_EQ(app.tilmelding.StringGrid_Tilmelding.rowCount(), 2);
@@ -62,7 +62,7 @@ TEST_F(ClearAll, OkResetsTheTournamentButNotTheSettings) {
 
 TEST_F(ClearAll, NothingUnsavedMeansNoQuestion) {
   app.deltager.unsavedChanges = false;
-  app.Button_ClearAllClick();
+  app.mainWindow.Button_ClearAllClick();
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(app.deltager.rowCount(), 2);
 }

@@ -25,7 +25,7 @@ class Config : public ::testing::Test {
     auto app = std::make_unique<Application>(desktop);
     app->configLocation = {program.path(), user.path() / "config", user.path() / "data",
                            user.path() / "Documents"};
-    app->FormActivate(argument);
+    app->mainWindow.FormActivate(argument);
     return app;
   }
   TempDir program;
@@ -42,7 +42,7 @@ TEST_F(Config, FirstRunUsesDefaultsAndLeavingWritesTheFile) {
   EXPECT_EQ(app->config.LogoFileName, "");
   EXPECT_TRUE(fs::is_directory(program.path() / "TempDir"));
   EXPECT_EQ(app->config.liveScoreFolder, program.path() / "LiveScoreDir");
-  EXPECT_TRUE(app->FormCloseQuery());
+  EXPECT_TRUE(app->mainWindow.FormCloseQuery());
   EXPECT_EQ(
       readFile(program.path() / "Turnova.ini"),
       "LogoFileName=\r\nTrmReadFileName=\r\nTrmAlternativeFileName=\r\nTrmWriteFileName=\r\nDataDirName=" +
@@ -66,7 +66,7 @@ TEST_F(Config, KeysAreFoundInAnyCaseAndTheirValuesTrimmed) {
   EXPECT_EQ(app->config.DataDirName, "");
 
   app->config.TrmAlternativeFileName = "/usb/kopi.trm";
-  EXPECT_TRUE(app->FormCloseQuery());
+  EXPECT_TRUE(app->mainWindow.FormCloseQuery());
   EXPECT_EQ(readFile(program.path() / "Turnova.ini"),
             cp("LogoFileName=klub.gif\r\nTrmReadFileName=/a=b.trm\r\nTrmAlternativeFileName=/usb/kopi.trm\r\n"
                "TrmWriteFileName=/stævner/Cup.trm\r\nDataDirName=\r\n"));
@@ -87,15 +87,15 @@ TEST_F(Config, ReadOnlyProgramFolderUsesTheUserFolders) {
 
 TEST_F(Config, WithoutALocationNothingTouchesTheDisk) {
   Application app(desktop);
-  app.FormActivate();
+  app.mainWindow.FormActivate();
   EXPECT_TRUE(app.config.configFile.empty());
-  EXPECT_TRUE(app.FormCloseQuery());
+  EXPECT_TRUE(app.mainWindow.FormCloseQuery());
 }
 
 TEST_F(Config, ProgramArgumentOpensThatTournament) {
   {
     Application maker(desktop);
-    maker.FormActivate();
+    maker.mainWindow.FormActivate();
     maker.settings.Edit_StaevneNavn = "Pokal";
     ASSERT_TRUE(maker.trmWrite.write(user.path() / "pokal.trm"));
   }

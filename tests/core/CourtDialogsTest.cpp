@@ -39,7 +39,7 @@ TEST_F(CourtDialogs, TheThreeModesShowTheirCaptionsAndFields) {
       {9, 1, "Ny Pulje: Skal banenumre beregnes automatisk", false, "Efter pulje", "M1 Pulje 2", "Ny Pulje"},
       {9, 2, "Ny Række: Skal banenumre beregnes automatisk", true, "Efter pulje", "M1 Pulje 2", "Ny Række"},
   };
-  BaneCalcModel& w = app.Form_Bane_Calc;
+  CourtCalcModel& w = app.participants.Form_Bane_Calc;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     w.open(c.row, c.mode);
@@ -72,8 +72,8 @@ TEST_F(CourtDialogs, TheThreeModesShowTheirCaptionsAndFields) {
 TEST_F(CourtDialogs, TheCheckBoxStoresTheBitAtOnceAndSkippedPoolsKeepTheirText) {
   build({{"M1", {4, 4, 4}}});
   mark(5);
-  app.Form_Rediger.Button_BaneNr_CalculateClick();
-  BaneCalcModel& w = app.Form_Bane_Calc;
+  app.participants.Form_Rediger.Button_BaneNr_CalculateClick();
+  CourtCalcModel& w = app.participants.Form_Bane_Calc;
   ASSERT_TRUE(w.visible);
   w.CheckBox_BaneAutoCalcClick(false);
   EXPECT_TRUE(d().hasNoAutoCourts(5));
@@ -84,23 +84,23 @@ TEST_F(CourtDialogs, TheCheckBoxStoresTheBitAtOnceAndSkippedPoolsKeepTheirText) 
   EXPECT_EQ(app.settings.Edit_AntalDeltagere, "16");  // the skipped pool's players are not counted
 
   d().setCell(5, Lc::Bane, " Bane 9");
-  app.RadioButton_CountDownMouseUp();
+  app.settingsController.RadioButton_CountDownMouseUp();
   EXPECT_EQ(courtTexts(), (Texts{" Bane 3-4", " Bane 9", " Bane 1-2"}));
 
   // A copied pool has no courts of its own.
   d().setCell(9, dcol::kMd, std::to_string(md::kCopied));
   mark(10);
-  app.Form_Rediger.Button_BaneNr_CalculateClick();
+  app.participants.Form_Rediger.Button_BaneNr_CalculateClick();
   EXPECT_EQ(desktop.messages.back().text, "En 'kopieret pulje'; banenumre beregnes IKKE.");
   mark(-1);
-  app.Form_Rediger.Button_BaneNr_CalculateClick();
+  app.participants.Form_Rediger.Button_BaneNr_CalculateClick();
   EXPECT_EQ(desktop.messages.back().text, "Markér først en linje i puljen.");
 }
 
 TEST_F(CourtDialogs, RecalculatingTheTournamentHonoursTheLockAndTheGuard) {
   build({{"M1", {4, 4}}});
-  BaneCalcModel& w = app.Form_Bane_Calc;
-  w.open(1, BaneCalcModel::ExistingPool);
+  CourtCalcModel& w = app.participants.Form_Bane_Calc;
+  w.open(1, CourtCalcModel::ExistingPool);
   app.settings.CheckBox_BaneInfoLocked = true;
   d().setCell(1, Lc::Bane, "hand");
   w.Button_ReCalculate_BaneNrNowClick();
@@ -127,8 +127,8 @@ TEST_F(CourtDialogs, RecalculatingTheTournamentHonoursTheLockAndTheGuard) {
 TEST_F(CourtDialogs, AnUncheckedNewPoolIsLeftOutEvenWhileItIsInserted) {
   build({{"M1", {4}}});
   mark(4);
-  app.Form_Rediger.ButtonInsertNewPuljeClick();
-  BaneCalcModel& w = app.Form_Bane_Calc;
+  app.participants.Form_Rediger.ButtonInsertNewPuljeClick();
+  CourtCalcModel& w = app.participants.Form_Bane_Calc;
   w.CheckBox_BaneAutoCalcClick(false);
   EXPECT_FALSE(d().hasNoAutoCourts(1));  // the pool it follows is left alone
   w.Button_OkClick();
@@ -138,8 +138,8 @@ TEST_F(CourtDialogs, AnUncheckedNewPoolIsLeftOutEvenWhileItIsInserted) {
 
 TEST_F(CourtDialogs, FixedTextSetsEveryPoolAndLocksClearingRenumbers) {
   build({{"M1", {4, 4}}, {"A1", {3}}});
-  app.Form_Rediger.Button_Fixed_BaneNrClick();
-  BaneFixedNrModel& w = app.Form_Bane_FixedNr;
+  app.participants.Form_Rediger.Button_Fixed_BaneNrClick();
+  FixedCourtTextModel& w = app.participants.Form_Bane_FixedNr;
   ASSERT_TRUE(w.visible);
   EXPECT_EQ(w.Caption, "Fast 'BaneNr' tekst");
   w.Edit_Fixed_BaneNr_Text = "Bane 1-10";
@@ -147,7 +147,7 @@ TEST_F(CourtDialogs, FixedTextSetsEveryPoolAndLocksClearingRenumbers) {
   EXPECT_EQ(courtTexts(), (Texts{"Bane 1-10", "Bane 1-10", "Bane 1-10"}));
   EXPECT_TRUE(app.settings.CheckBox_BaneInfoLocked);
   EXPECT_TRUE(d().testFlags(9, md::kChanged));
-  app.RadioButton_CountDownMouseUp();
+  app.settingsController.RadioButton_CountDownMouseUp();
   EXPECT_EQ(courtTexts(), (Texts{"Bane 1-10", "Bane 1-10", "Bane 1-10"}));
 
   w.Button_Clear_TextClick();

@@ -100,8 +100,8 @@ TEST_F(CourtNumbering, CopiedPoolsShareTheCourtsAboveAndSkippedPoolsKeepTheirTex
 TEST_F(CourtNumbering, TheLockKeepsTheCourtTextsAndRecountsOnlyTheMatches) {
   pools(0, {4, 4});
   numberCourts(table());
-  app.CheckBox_BaneInfoLockedClick(true);
-  app.RadioButton_CountDownMouseUp();
+  app.settingsController.CheckBox_BaneInfoLockedClick(true);
+  app.settingsController.RadioButton_CountDownMouseUp();
   EXPECT_EQ(courtTexts(), (Texts{" Bane 1-2", " Bane 3-4"}));
 
   // An edit that grows a pool: the match total follows, the courts stand.
@@ -115,9 +115,9 @@ TEST_F(CourtNumbering, TheLockKeepsTheCourtTextsAndRecountsOnlyTheMatches) {
   EXPECT_EQ(app.settings.Edit_Kampe, "16");
   EXPECT_EQ(app.settings.Edit_Baner, "4");
 
-  app.CheckBox_BaneInfoLockedClick(false);
+  app.settingsController.CheckBox_BaneInfoLockedClick(false);
   EXPECT_EQ(courtTexts(), (Texts{" Bane 3-4", " Bane 1-2"}));
-  app.RadioButton_CountUpMouseUp();
+  app.settingsController.RadioButton_CountUpMouseUp();
   EXPECT_EQ(courtTexts(), (Texts{" Bane 1-2", " Bane 3-4"}));
 }
 
@@ -127,11 +127,11 @@ TEST_F(CourtNumbering, NewCourtsMarkThePoolChanged) {
   for (int pool = 0; pool < 2; ++pool) setFlags(pool, 0);
   table().unsavedChanges = false;
 
-  app.RadioButton_CountUpMouseUp();  // nothing moves
+  app.settingsController.RadioButton_CountUpMouseUp();  // nothing moves
   EXPECT_FALSE(table().unsavedChanges);
   EXPECT_FALSE(table().testFlags(1, md::kChanged));
 
-  app.RadioButton_CountDownMouseUp();
+  app.settingsController.RadioButton_CountDownMouseUp();
   EXPECT_TRUE(table().unsavedChanges);
   EXPECT_TRUE(table().testFlags(1, md::kChanged));
   EXPECT_TRUE(table().testFlags(5, md::kChanged));

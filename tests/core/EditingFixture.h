@@ -75,7 +75,7 @@ class EditingTest : public DesktopTest {
     }
     return -1;
   }
-  void mark(int row, int col = 2) { app.StringGrid_DeltagerSelectCell(col, row); }
+  void mark(int row, int col = 2) { app.participants.StringGrid_DeltagerSelectCell(col, row); }
   std::vector<std::string> messageTexts() {
     std::vector<std::string> out;
     for (const auto& m : desktop.messages) out.push_back(m.text);

@@ -27,7 +27,7 @@ TEST_P(HtmlGolden, FirstTwoPoolsMatchTheKeptPage) {
   TempDir out;
   app.config.tempFolder = out.path();
   app.htmlOutput.openPages = false;
-  ASSERT_TRUE(app.trmFiles.load(folder / "input.trm"));
+  ASSERT_TRUE(app.files.load(folder / "input.trm"));
   // Page breaks as in mode 0; the logo copy is the logo tests' concern.
   ASSERT_TRUE(app.printSkema.write(0, 2, printFlagsOfMode(0) & ~printflag::kCopyLogo));
   const std::string page = readFile(out.path() / "TempFileAll.html");

@@ -223,13 +223,13 @@ TEST_F(HtmlOutputTest, FailedWriteIsReportedAndNothingOpens) {
 
 TEST_F(HtmlOutputTest, OpenOutputFolderByModeAndItsFailure) {
   app.settings.RadioGroup_PrintOut = 2;
-  app.Button_OpenFileFolderClick();
+  app.printing.Button_OpenFileFolderClick();
   app.settings.RadioGroup_PrintOut = 0;
-  app.Button_OpenFileFolderClick();
+  app.printing.Button_OpenFileFolderClick();
   EXPECT_EQ(desktop.opened, (std::vector<fs::path>{data.path(), out.path()}));
   EXPECT_TRUE(desktop.messages.empty());
   desktop.setOpenPathResult(false);
-  app.Button_OpenFileFolderClick();
+  app.printing.Button_OpenFileFolderClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "  Mappen kunne ikke åbnes! ");
 }
@@ -248,9 +248,9 @@ TEST_F(HtmlOutputTest, LogoScanSelectsAndReportsAMissingName) {
   EXPECT_EQ(app.settings.ComboBox_Logo_ItemIndex, 1);
   EXPECT_TRUE(desktop.messages.empty());
 
-  app.ComboBox_LogoChange(2);
+  app.printing.ComboBox_LogoChange(2);
   EXPECT_EQ(app.logo.name(), "c.Gif");
-  app.ComboBox_LogoChange(7);  // no such item: nothing changes
+  app.printing.ComboBox_LogoChange(7);  // no such item: nothing changes
   EXPECT_EQ(app.logo.name(), "c.Gif");
 
   app.logo.setAndSelect(cp("Væk.gif"));
@@ -268,7 +268,7 @@ TEST(Logo, StartWithConfigurationScansTheProgramFolder) {
   program.write("Logo2013NorvaSydvest.gif", "GIF");
   Application app(desktop);
   app.configLocation = {program.path(), user.path(), user.path(), user.path()};
-  app.FormActivate();
+  app.mainWindow.FormActivate();
   EXPECT_EQ(app.settings.ComboBox_Logo_Items.size(), 2u);
   EXPECT_EQ(app.settings.ComboBox_Logo, "Klub.gif");
   EXPECT_EQ(app.settings.ComboBox_Logo_Items.at(app.settings.ComboBox_Logo_ItemIndex), "Klub.gif");
@@ -280,7 +280,7 @@ TEST(Logo, StartWithConfigurationScansTheProgramFolder) {
   ScriptedDesktop desktop2;
   Application app2(desktop2);
   app2.configLocation = {bare.path(), user.path(), user.path(), user.path()};
-  app2.FormActivate();
+  app2.mainWindow.FormActivate();
   EXPECT_TRUE(app2.settings.ComboBox_Logo_Items.empty());
   ASSERT_EQ(desktop2.messages.size(), 1u);
   EXPECT_EQ(desktop2.messages[0].text, "Logofilen \r\n'Logo2013NorvaSydvest.gif'\r\n er IKKE fundet!");

@@ -14,11 +14,11 @@ class KampNrEntryTest : public SchedulePools {
  protected:
   void numbered(StaevneFormat type = StaevneFormat::Par) {
     pools(type, {4, 4});
-    app.Button_DanAlleKampNumreClick();
+    app.matchNumbers.Button_DanAlleKampNumreClick();
     table().unsavedChanges = false;
   }
   Settings& s() { return app.settings; }
-  void show(int number) { app.Edit_ActiveKampNrKeyUp(std::to_string(number)); }
+  void show(int number) { app.matchNumbers.Edit_ActiveKampNrKeyUp(std::to_string(number)); }
   std::string lastMessage() { return desktop.messages.empty() ? "" : desktop.messages.back().text; }
   std::string lastCaption() { return desktop.messages.empty() ? "" : desktop.messages.back().caption; }
 };
@@ -60,10 +60,10 @@ TEST_F(KampNrEntryTest, ShowOfNumbersWithoutAMatch) {
   show(99);  // below the first number: the page empties, no message
   EXPECT_EQ(s().Edit_KampNr_Res_Pulje, "");
   show(4000);
-  app.Edit_ActiveKampNrKeyUp("1x");
+  app.matchNumbers.Edit_ActiveKampNrKeyUp("1x");
   EXPECT_TRUE(desktop.messages.empty());
 
-  app.Button_ClearAktivePuljeKampNumreClick();  // pool 1, shown on the Skema page first
+  app.matchNumbers.Button_ClearAktivePuljeKampNumreClick();  // pool 1, shown on the Skema page first
   show(100);
   EXPECT_EQ(lastMessage(), "Kampnummeret findes ikke");
   EXPECT_EQ(lastCaption(), "Kampnummeret eksisterer ikke");
@@ -73,7 +73,7 @@ TEST_F(KampNrEntryTest, RegisterLosingScoreGivesTheOpponentTwentyAndRecomputes) 
   numbered();
   desktop.setNow({2024, 5, 6, 9, 7, 0});
   show(100);
-  app.Edit_Points_AKeyUp("12");
+  app.matchNumbers.Edit_Points_AKeyUp("12");
   EXPECT_EQ(stored(0, 0, 1), "12");
   EXPECT_EQ(stored(0, 1, 0), "20");
   EXPECT_EQ(s().Edit_Points_B, "20");
@@ -84,11 +84,11 @@ TEST_F(KampNrEntryTest, RegisterLosingScoreGivesTheOpponentTwentyAndRecomputes) 
 
   // Leaving the page with nothing new keeps the registration time.
   desktop.setNow({2024, 5, 6, 11, 0, 0});
-  app.TabSheet_KampNummerHide();
+  app.matchNumbers.TabSheet_KampNummerHide();
   EXPECT_EQ(app.kampNr.slot(1).registration, " 09:07");
 
   // Side B typed over: stored as it stands, A kept.
-  app.Edit_Points_BKeyUp("16");
+  app.matchNumbers.Edit_Points_BKeyUp("16");
   EXPECT_EQ(stored(0, 1, 0), "16");
   EXPECT_EQ(stored(0, 0, 1), "12");
 }
@@ -96,14 +96,14 @@ TEST_F(KampNrEntryTest, RegisterLosingScoreGivesTheOpponentTwentyAndRecomputes) 
 TEST_F(KampNrEntryTest, InvalidValuesAreRefusedAndNothingIsStored) {
   numbered();
   show(100);
-  app.Edit_Points_AKeyUp("5");
+  app.matchNumbers.Edit_Points_AKeyUp("5");
   EXPECT_EQ(lastMessage(), "Fejl i indtastet værdi");
   EXPECT_EQ(stored(0, 0, 1), "");
   EXPECT_EQ(stored(0, 1, 0), "");
   EXPECT_EQ(app.kampNr.slot(1).registration, "Ikke registreret");
 
   // The refused value left in A is not stored with a valid B either.
-  app.Edit_Points_BKeyUp("20");
+  app.matchNumbers.Edit_Points_BKeyUp("20");
   EXPECT_EQ(stored(0, 1, 0), "");
   EXPECT_FALSE(table().unsavedChanges);
 }
@@ -116,10 +116,10 @@ TEST_F(KampNrEntryTest, ChangedPoolIsRefusedUntilRenumbered) {
   EXPECT_EQ(lastCaption(), "Pulje ej opdateret");
   EXPECT_EQ(s().Edit_KampNr_Res_Pulje, "");
   s().Edit_Points_A = "12";
-  app.Edit_Points_AKeyUp("12");
+  app.matchNumbers.Edit_Points_AKeyUp("12");
   EXPECT_EQ(stored(0, 0, 1), "");
 
-  app.Dan_ChangedPulje_KampNumreClick();
+  app.matchNumbers.Dan_ChangedPulje_KampNumreClick();
   show(100);
   EXPECT_EQ(s().Edit_KampNr_Res_Pulje, "M1 Pulje 1");
 }
@@ -127,9 +127,9 @@ TEST_F(KampNrEntryTest, ChangedPoolIsRefusedUntilRenumbered) {
 TEST_F(KampNrEntryTest, ClearResultBringsBackIkkeRegistreret) {
   numbered();
   show(101);
-  app.Edit_Points_BKeyUp("20");
+  app.matchNumbers.Edit_Points_BKeyUp("20");
   EXPECT_EQ(stored(0, 2, 3), "20");
-  app.Button_ClearKampNrClick();
+  app.matchNumbers.Button_ClearKampNrClick();
   EXPECT_EQ(app.kampNr.slot(2).registration, "Ikke registreret");
   EXPECT_EQ(s().Edit_KampNr_Res_Time, "Ikke registreret");
   EXPECT_EQ(stored(0, 2, 3), "");
@@ -140,25 +140,25 @@ TEST_F(KampNrEntryTest, ClearResultBringsBackIkkeRegistreret) {
 
 TEST_F(KampNrEntryTest, Navigation) {
   numbered();
-  app.Button_PrevKampNrClick();  // nothing typed yet: the first number
+  app.matchNumbers.Button_PrevKampNrClick();  // nothing typed yet: the first number
   EXPECT_EQ(s().Edit_ActiveKampNr, "100");
-  app.Button_PrevKampNrClick();
+  app.matchNumbers.Button_PrevKampNrClick();
   EXPECT_EQ(s().Edit_ActiveKampNr, "100");
-  app.Button_NextKampNrClick();
+  app.matchNumbers.Button_NextKampNrClick();
   EXPECT_EQ(s().Edit_ActiveKampNr, "101");
   show(111);
-  app.Button_NextKampNrClick();
+  app.matchNumbers.Button_NextKampNrClick();
   EXPECT_EQ(s().Edit_ActiveKampNr, "111");
 
   match(0, 0, 1, 20, 3);  // 100
   match(1, 0, 1, 20, 3);  // 102
-  app.Button_FirstResultKampNrClick();
+  app.matchNumbers.Button_FirstResultKampNrClick();
   EXPECT_EQ(s().Edit_ActiveKampNr, "101");
-  app.Edit_Points_AKeyDown(KampNrKey::PageUp);
+  app.matchNumbers.Edit_Points_AKeyDown(KampNrKey::PageUp);
   EXPECT_EQ(s().Edit_ActiveKampNr, "103");
-  app.Edit_ActiveKampNrKeyDown(KampNrKey::PageDown);
+  app.matchNumbers.Edit_ActiveKampNrKeyDown(KampNrKey::PageDown);
   EXPECT_EQ(s().Edit_ActiveKampNr, "101");
-  app.Button_PrevResultKampNrClick();
+  app.matchNumbers.Button_PrevResultKampNrClick();
   EXPECT_EQ(lastMessage(), "Der er ikke fundet flere");
   EXPECT_EQ(s().Edit_ActiveKampNr, "101");
 }
@@ -171,27 +171,28 @@ TEST_F(KampNrEntryTest, FirstMissingWhenEveryResultIsIn) {
     }
   }
   show(105);
-  app.Button_FirstResultKampNrClick();
+  app.matchNumbers.Button_FirstResultKampNrClick();
   EXPECT_EQ(lastMessage(), "Der er ikke fundet flere");
   EXPECT_EQ(s().Edit_ActiveKampNr, "105");
 }
 
 TEST_F(KampNrEntryTest, ShowKampNrFromTheSkemaPage) {
   numbered();
-  app.TabSheet_SkemaShow();
-  app.Button_ShowKampNrClick();
+  app.schedule.TabSheet_SkemaShow();
+  app.matchNumbers.Button_ShowKampNrClick();
   EXPECT_EQ(lastMessage(), "Der er ikke markeret en kamp i skemaet");
   EXPECT_EQ(lastCaption(), "Kamp ikke markeret");
 
-  app.TabControl_SkemaChange(1);
-  ASSERT_TRUE(app.StringGrid_SkemaSelectCell(skema().firstOpponentColumn() + 2, 3 + 2));  // entry 4 against 3
-  app.Button_ShowKampNrClick();
+  app.schedule.TabControl_SkemaChange(1);
+  ASSERT_TRUE(app.schedule.StringGrid_SkemaSelectCell(skema().firstOpponentColumn() + 2,
+                                                      3 + 2));  // entry 4 against 3
+  app.matchNumbers.Button_ShowKampNrClick();
   EXPECT_EQ(s().Edit_ActiveKampNr, "103");
   EXPECT_EQ(s().activeTab, Tab::KampNummer);
   EXPECT_EQ(s().Edit_KampNr_Res_Pulje, "M1 Pulje 2");
 
   // And back: the pool's grid with the match selected.
-  app.Button_ShowSkemaClick();
+  app.matchNumbers.Button_ShowSkemaClick();
   EXPECT_EQ(s().activeTab, Tab::Skema);
   EXPECT_EQ(skema().poolIndex(), 1);
   EXPECT_EQ(skema().currentCell(), std::make_pair(skema().firstOpponentColumn() + 3, 2 + 2));
@@ -199,11 +200,11 @@ TEST_F(KampNrEntryTest, ShowKampNrFromTheSkemaPage) {
 
 TEST_F(KampNrEntryTest, ShowKampNrOfAMatchWithoutNumber) {
   pools(StaevneFormat::Par, {11, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   show(100);
-  app.TabSheet_SkemaShow();
-  ASSERT_TRUE(app.StringGrid_SkemaSelectCell(skema().firstOpponentColumn() + 1, 2));
-  app.Button_ShowKampNrClick();
+  app.schedule.TabSheet_SkemaShow();
+  ASSERT_TRUE(app.schedule.StringGrid_SkemaSelectCell(skema().firstOpponentColumn() + 1, 2));
+  app.matchNumbers.Button_ShowKampNrClick();
   EXPECT_EQ(lastMessage(),
             "Kamp nummeret er ikke fundet!\r\nNummeret findes ikke i fordelingsnøglen;\r\n er der tale om en "
             "indledende kamp ?");
@@ -214,10 +215,10 @@ TEST_F(KampNrEntryTest, ShowKampNrOfAMatchWithoutNumber) {
 
 TEST_F(KampNrEntryTest, HoldResultsGoToTheTeamRows) {
   pools(StaevneFormat::Hold, {2});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   const C_Kamp_Nr::Slot& first = app.kampNr.slot(1);
   show(100);
-  app.Edit_Points_AKeyUp("9");
+  app.matchNumbers.Edit_Points_AKeyUp("9");
   EXPECT_EQ(stored(0, first.entryA, first.entryB), "9");
   EXPECT_EQ(stored(0, first.entryB, first.entryA), "20");
 }

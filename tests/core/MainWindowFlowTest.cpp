@@ -19,13 +19,13 @@ class MainWindowFlow : public DesktopTest {
 
 TEST_F(MainWindowFlow, InstallationFolderOpensOrSaysItCouldNot) {
   app.configLocation.programFolder = "/opt/turnova";
-  app.Button_Show_Installation_FolderClick();
+  app.mainWindow.Button_Show_Installation_FolderClick();
   ASSERT_EQ(desktop.opened.size(), 1u);
   EXPECT_EQ(desktop.opened[0], std::filesystem::path("/opt/turnova"));
   EXPECT_TRUE(desktop.messages.empty());
 
   desktop.setOpenPathResult(false);
-  app.Button_Show_Installation_FolderClick();
+  app.mainWindow.Button_Show_Installation_FolderClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "  Mappen kunne ikke åbnes! ");
   EXPECT_EQ(desktop.messages[0].caption, "");
@@ -33,13 +33,13 @@ TEST_F(MainWindowFlow, InstallationFolderOpensOrSaysItCouldNot) {
 
 TEST_F(MainWindowFlow, LeavingSkemaStoresThePoolAndEnteringLoadsIt) {
   read();
-  app.PageControl1Change(Tab::Deltagerliste, Tab::Skema);
+  app.mainWindow.PageControl1Change(Tab::Deltagerliste, Tab::Skema);
   ASSERT_TRUE(app.skema.poolLoaded());
   EXPECT_EQ(app.settings.activeTab, Tab::Skema);
-  app.StringGrid_SkemaKeyPress(GridKey::Enter);
-  app.StringGrid_SkemaKeyPress(GridKey::Text, "20");
-  app.StringGrid_SkemaKeyPress(GridKey::Enter);
-  app.PageControl1Change(Tab::Skema, Tab::Print);
+  app.schedule.StringGrid_SkemaKeyPress(GridKey::Enter);
+  app.schedule.StringGrid_SkemaKeyPress(GridKey::Text, "20");
+  app.schedule.StringGrid_SkemaKeyPress(GridKey::Enter);
+  app.mainWindow.PageControl1Change(Tab::Skema, Tab::Print);
   int twenties = 0;
   for (int row = 1; row <= 4; ++row) {
     for (int j = 0; j < 4; ++j) twenties += app.deltager.cell(row, 71 + j) == "20" ? 1 : 0;
@@ -49,7 +49,7 @@ TEST_F(MainWindowFlow, LeavingSkemaStoresThePoolAndEnteringLoadsIt) {
 }
 
 TEST_F(MainWindowFlow, CountersStayEmptyBeforeAnythingIsRead) {
-  app.PageControl1Change(Tab::Deltagerliste, Tab::Print);
+  app.mainWindow.PageControl1Change(Tab::Deltagerliste, Tab::Print);
   EXPECT_EQ(app.settings.Edit_Puljer, "");
   EXPECT_EQ(app.settings.Edit_AntalDeltagere, "");
 }

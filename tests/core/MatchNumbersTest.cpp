@@ -40,7 +40,7 @@ class MatchNumbers : public SchedulePools {
 
 TEST_F(MatchNumbers, GenerateAll_TwoPoolsOfFour_RoundOneOfEveryPoolFirst) {
   pools(StaevneFormat::Par, {4, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
 
   EXPECT_EQ(id(0), 1);
   EXPECT_EQ(id(1), 2);
@@ -67,7 +67,7 @@ TEST_F(MatchNumbers, GenerateAll_TwoPoolsOfFour_RoundOneOfEveryPoolFirst) {
 
 TEST_F(MatchNumbers, GenerateAll_PoolOfFiveBesidePoolOfFour_LaterRoundsOnlyForTheFive) {
   pools(StaevneFormat::Par, {5, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(k(0, 2), "9");
   EXPECT_EQ(k(1, 2), "11");
   EXPECT_EQ(k(0, 3), "13");
@@ -79,7 +79,7 @@ TEST_F(MatchNumbers, GenerateAll_PoolOfFiveBesidePoolOfFour_LaterRoundsOnlyForTh
 
 TEST_F(MatchNumbers, GenerateAll_PoolWithoutKey_ColumnsHoldTheCounterButNoSlot) {
   pools(StaevneFormat::Par, {11, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(k(0, 0), "1");
   EXPECT_EQ(k(1, 0), "1");
   EXPECT_EQ(at(100), (Match{2, 0, 1, 2}));
@@ -88,7 +88,7 @@ TEST_F(MatchNumbers, GenerateAll_PoolWithoutKey_ColumnsHoldTheCounterButNoSlot) 
 
 TEST_F(MatchNumbers, GenerateAll_HoldTeamsNumberTheirPairs) {
   pools(StaevneFormat::Hold, {2});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   ASSERT_TRUE(numbers().exist());
   EXPECT_EQ(table().cell(1, dcol::kSkNr), "1");
   EXPECT_EQ(table().cell(2, dcol::kSkNr), "3");
@@ -98,11 +98,11 @@ TEST_F(MatchNumbers, GenerateAll_HoldTeamsNumberTheirPairs) {
 
 TEST_F(MatchNumbers, GenerateAll_Refusals) {
   table().clear();
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(lastMessage(), " Der er intet indlæst");
 
   pools(StaevneFormat::FireMandsMix, {4, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(lastMessage(), " \"Kamp numre\" kan IKKE anvendes ved \"4 mands mix\"");
   EXPECT_FALSE(numbers().exist());
   EXPECT_TRUE(table().cell(1, dcol::kPid).empty());
@@ -110,16 +110,16 @@ TEST_F(MatchNumbers, GenerateAll_Refusals) {
 
 TEST_F(MatchNumbers, GenerateAll_AgainAsksAndCancelKeepsTheNumbers) {
   pools(StaevneFormat::Par, {4, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   numbers().setRegistration(1, " 10:02");
   desktop.answer(Answer::Cancel);
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(lastMessage(), "Kampnumre er tidligere dannet!\r\n Vil du slette alle og danne igen ?");
   EXPECT_EQ(lastCaption(), " Dan alle kampnumre igen ?");
   EXPECT_EQ(slot(100).registration, " 10:02");
 
   desktop.answer(Answer::Ok);
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(slot(100).registration, "Ikke registreret");
   EXPECT_EQ(numbers().highestUsedSlot(), 12);
 }
@@ -127,7 +127,7 @@ TEST_F(MatchNumbers, GenerateAll_AgainAsksAndCancelKeepsTheNumbers) {
 TEST_F(MatchNumbers, GenerateAll_MoreThan3999Matches_RefusedAndNothingChanged) {
   pools(StaevneFormat::Par, std::vector<int>(89, 10));  // 89 x 45 = 4005 matches
   const auto before = numberCells();
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(lastCaption(), "For mange kampe");
   EXPECT_EQ(lastMessage(),
             "Stævnet har 4005 kampe, men der kan højst dannes 3999 kampnumre (100 til 4098).\r\n"
@@ -136,7 +136,7 @@ TEST_F(MatchNumbers, GenerateAll_MoreThan3999Matches_RefusedAndNothingChanged) {
   EXPECT_FALSE(numbers().exist());
 
   pools(StaevneFormat::Par, std::vector<int>(88, 10));  // 3960 fit
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(numbers().highestUsedSlot(), 3960);
 }
 
@@ -144,11 +144,11 @@ TEST_F(MatchNumbers, ClearAll_EmptiesIdsSoTheNextNumberingFollowsTableOrder) {
   pools(StaevneFormat::Par, {4, 4});
   setId(0, 2);
   setId(1, 1);
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(at(100).poolId, 1);
   EXPECT_EQ(k(1, 0), "1");
 
-  app.Button_ClearKampNumreClick();
+  app.matchNumbers.Button_ClearKampNumreClick();
   EXPECT_FALSE(numbers().exist());
   EXPECT_EQ(numbers().state(), C_Kamp_Nr::State::None);
   EXPECT_TRUE(table().cell(first(0), dcol::kPid).empty());
@@ -159,21 +159,21 @@ TEST_F(MatchNumbers, ClearAll_EmptiesIdsSoTheNextNumberingFollowsTableOrder) {
   EXPECT_FALSE(app.settings.TabSheet_KampNummer_Visible);
   EXPECT_FALSE(table().matchNumbersExist);
 
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(k(0, 0), "1");
   EXPECT_EQ(id(0), 1);
 }
 
 TEST_F(MatchNumbers, GenerateChanged_NewPoolFollowsTheHighestNumber) {
   pools(StaevneFormat::Par, {4, 4, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   setId(2, 1);  // a copied pool carries the id of its original
   numbers().markPoolNew(table(), first(2));
   EXPECT_EQ(id(2), 3);
   EXPECT_EQ(numbers().state(), C_Kamp_Nr::State::NotAll);
   EXPECT_TRUE(table().testFlags(first(2), md::kNewWithoutNumbers));
 
-  app.Dan_ChangedPulje_KampNumreClick();
+  app.matchNumbers.Dan_ChangedPulje_KampNumreClick();
   EXPECT_EQ(at(100), (Match{1, 0, 1, 2}));  // earlier numbers do not move
   EXPECT_EQ(at(103), (Match{2, 0, 3, 4}));
   EXPECT_FALSE(slot(104).inUse());  // the pool's old numbers are free
@@ -187,12 +187,12 @@ TEST_F(MatchNumbers, GenerateChanged_NewPoolFollowsTheHighestNumber) {
 
 TEST_F(MatchNumbers, GenerateChanged_ChangedPoolKeepsItsNumbersAndRegistrations) {
   pools(StaevneFormat::Par, {4, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   numbers().setRegistration(1, " 10:02");
   numbers().markPoolChanged(table(), first(0));
   EXPECT_TRUE(table().testFlags(first(0), md::kChangedSinceNumbering));
 
-  app.Dan_ChangedPulje_KampNumreClick();
+  app.matchNumbers.Dan_ChangedPulje_KampNumreClick();
   EXPECT_EQ(at(100), (Match{1, 0, 1, 2}));
   EXPECT_EQ(slot(100).registration, " 10:02");
   EXPECT_EQ(k(0, 3), "-3");
@@ -201,10 +201,10 @@ TEST_F(MatchNumbers, GenerateChanged_ChangedPoolKeepsItsNumbersAndRegistrations)
 
 TEST_F(MatchNumbers, GenerateChanged_PoolThatGrewNumbersItsNewRoundsAfterTheHighest) {
   pools(StaevneFormat::Par, {4, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   table().setCell(first(0), dcol::kSiz, "5");  // 5 rounds of 2 courts now
   numbers().markPoolChanged(table(), first(0));
-  app.Dan_ChangedPulje_KampNumreClick();
+  app.matchNumbers.Dan_ChangedPulje_KampNumreClick();
   EXPECT_EQ(k(0, 0), "1");
   EXPECT_EQ(k(0, 3), "13");
   EXPECT_EQ(k(0, 4), "15");
@@ -215,14 +215,14 @@ TEST_F(MatchNumbers, GenerateChanged_PoolThatGrewNumbersItsNewRoundsAfterTheHigh
 
 TEST_F(MatchNumbers, GenerateChanged_PoolThatWouldSpillIntoAnother_RefusedAndNothingChanged) {
   pools(StaevneFormat::Par, {4, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   numbers().markPoolNew(table(), first(1));    // marks are kept as they were too
   table().setCell(first(0), dcol::kSiz, "6");  // 3 courts a round: round 1 would take number 102
   numbers().markPoolChanged(table(), first(0));
   const auto before = numberCells();
   const C_Kamp_Nr::Slot third = slot(102);
 
-  app.Dan_ChangedPulje_KampNumreClick();
+  app.matchNumbers.Dan_ChangedPulje_KampNumreClick();
   EXPECT_EQ(lastCaption(), "Kampnumre kan ikke dannes");
   EXPECT_NE(lastMessage().find("M1 Pulje 1"), std::string::npos);
   EXPECT_EQ(numberCells(), before);
@@ -233,24 +233,24 @@ TEST_F(MatchNumbers, GenerateChanged_PoolThatWouldSpillIntoAnother_RefusedAndNot
 
 TEST_F(MatchNumbers, GenerateChanged_InvalidPoolIdRefused) {
   pools(StaevneFormat::Par, {4, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   table().setCell(first(1), dcol::kPid, "");
-  app.Dan_ChangedPulje_KampNumreClick();
+  app.matchNumbers.Dan_ChangedPulje_KampNumreClick();
   EXPECT_EQ(lastCaption(), "Fejl i Pulje-Id");
 }
 
 TEST_F(MatchNumbers, ClearActivePool_FreesItsSlotsAndChangedNumberingGivesThemBack) {
   pools(StaevneFormat::Par, {4, 4});
-  app.Button_DanAlleKampNumreClick();
-  app.TabSheet_SkemaShow();
-  app.TabControl_SkemaChange(1);
-  app.Button_ClearAktivePuljeKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
+  app.schedule.TabSheet_SkemaShow();
+  app.schedule.TabControl_SkemaChange(1);
+  app.matchNumbers.Button_ClearAktivePuljeKampNumreClick();
   EXPECT_FALSE(slot(102).inUse());
   EXPECT_TRUE(slot(100).inUse());
   EXPECT_EQ(k(1, 0), "3");
   EXPECT_EQ(numbers().state(), C_Kamp_Nr::State::NotAll);
 
-  app.Dan_ChangedPulje_KampNumreClick();
+  app.matchNumbers.Dan_ChangedPulje_KampNumreClick();
   EXPECT_EQ(at(102), (Match{2, 0, 1, 2}));
   EXPECT_EQ(numbers().state(), C_Kamp_Nr::State::All);
 }
@@ -265,7 +265,7 @@ TEST_F(MatchNumbers, MarksOnlyWhileNumbersExist) {
 
 TEST_F(MatchNumbers, LookupAndStep) {
   pools(StaevneFormat::Par, {4, 4});
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(numbers().lookup(table(), first(1), 3, 2), 4);
   EXPECT_EQ(numbers().lookup(table(), first(1), 1, 1), C_Kamp_Nr::kNotFound);
 

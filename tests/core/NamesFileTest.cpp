@@ -16,7 +16,7 @@ class NamesFileRead : public DesktopTest {
  protected:
   // Reads `bytes` as a names file through the open-file dialog.
   bool read(const std::string& bytes, int type = 0) {
-    app.RadioGroup_StaevneFormatClick(type);
+    app.settingsController.RadioGroup_StaevneFormatClick(type);
     desktop.chooseFile(dir.write("navne.txt", bytes));
     return app.process.Button_ReadTextFileClick();
   }

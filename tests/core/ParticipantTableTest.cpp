@@ -79,7 +79,7 @@ TEST_F(ParticipantTable, HeaderAndShownColumnsFollowTheType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
-    app.RadioGroup_StaevneFormatClick(c.type);
+    app.settingsController.RadioGroup_StaevneFormatClick(c.type);
     EXPECT_EQ(grid().rowCount(), 2);
     EXPECT_EQ(grid().colCount(), 114);
     EXPECT_EQ(grid().fixedCols(), 2);
@@ -98,9 +98,9 @@ TEST_F(ParticipantTable, HeaderAndShownColumnsFollowTheType) {
   EXPECT_EQ(grid().colWidth(22), 2);
   EXPECT_EQ(grid().colWidth(113), 15);
 
-  app.CheckBox_DebugClick(true);
+  app.settingsController.CheckBox_DebugClick(true);
   EXPECT_EQ(grid().shownColumns(), 114);
-  app.CheckBox_DebugClick(false);
+  app.settingsController.CheckBox_DebugClick(false);
   EXPECT_EQ(grid().shownColumns(), 7);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ParticipantTable, LogicalColumnsMapPerType) {
       {0, 1, 2, 3, 12, 12, 12, 12, 4, 5, 6},
   };
   for (int type = 0; type < 5; ++type) {
-    app.RadioGroup_StaevneFormatClick(type);
+    app.settingsController.RadioGroup_StaevneFormatClick(type);
     for (int logical = 0; logical < 11; ++logical) {
       EXPECT_EQ(table().col(logical), maps[type][logical]) << type << " L" << logical;
     }

@@ -25,7 +25,7 @@ class PoolBuilding : public DesktopTest {
   // Reads the lines (UTF-8) as a names file of the type, with the pool-size
   // lines `memo`, and builds the pools. Returns whether pools were built.
   bool read(int type, const std::string& memo, const Texts& lines) {
-    app.RadioGroup_StaevneFormatClick(type);
+    app.settingsController.RadioGroup_StaevneFormatClick(type);
     app.settings.Memo_PuljeDef = cp(memo);
     std::string file;
     for (const std::string& line : lines) file += cp(line) + "\r\n";
@@ -268,9 +268,9 @@ TEST_F(PoolBuilding, AnEntryMovedOutOfEveryClassIsReportedAtTheRebuild) {
   // "M1" is the last line whose key starts "M1K5", so moving up gives "M1K5K5",
   // which no line names.
   ASSERT_TRUE(read(1, "M1K5=6\r\nM1=4", {"A, Vejle, M1K5", "B, Give, M1"}));
-  app.StringGrid_TilmeldingMouseDown(1, 1);
-  app.Button_EditRaekkeClick();
-  app.Button_RykRaekkeOpClick();
+  app.registration.StringGrid_TilmeldingMouseDown(1, 1);
+  app.registration.Button_EditRaekkeClick();
+  app.registration.Button_RykRaekkeOpClick();
   EXPECT_EQ(utf8(app.tilmelding.StringGrid_Tilmelding.cell(1, 3)), "M1K5K5 +");
   EXPECT_EQ(app.settings.Button_ReadTextFile_Caption, "Gendan puljer");
 
@@ -340,9 +340,9 @@ TEST_F(PoolBuilding, AnEntryWithoutAClubStillNamesItsPool) {
 
 TEST_F(PoolBuilding, RebuildingAsksBeforeResultsAreLost) {
   ASSERT_TRUE(read(1, "M1=4\r\nM2=4", {"A, Vejle, M1", "B, Give, M1", "C, Vejle, M2", "D, Give, M2"}));
-  app.StringGrid_TilmeldingMouseDown(1, 1);
-  app.Button_EditRaekkeClick();
-  app.Button_RykRaekkeNedClick();
+  app.registration.StringGrid_TilmeldingMouseDown(1, 1);
+  app.registration.Button_EditRaekkeClick();
+  app.registration.Button_RykRaekkeNedClick();
   table().StringGrid_Deltager.setCell(4, dcol::kP0, "20");
 
   desktop.answer(Answer::Cancel);

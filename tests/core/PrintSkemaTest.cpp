@@ -54,7 +54,7 @@ class PrintSkema : public DesktopTest {
   }
   std::string printed(int mode, const std::string& file) {
     app.settings.RadioGroup_PrintOut = mode;
-    app.Button_PrintClick();
+    app.printing.Button_PrintClick();
     return readFile(out.path() / file);
   }
   TempDir out;
@@ -63,7 +63,7 @@ class PrintSkema : public DesktopTest {
 }  // namespace
 
 TEST_F(PrintSkema, NothingReadIn) {
-  app.Button_PrintClick();
+  app.printing.Button_PrintClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Der er intet indlæst...");
   EXPECT_TRUE(desktop.opened.empty());
@@ -112,11 +112,11 @@ TEST_F(PrintSkema, ModesOneTwoThreeAndTheirFiles) {
   desktop.opened.clear();
   desktop.chooseFile(std::nullopt);
   app.settings.RadioGroup_PrintOut = 2;
-  app.Button_PrintClick();
+  app.printing.Button_PrintClick();
   EXPECT_TRUE(desktop.opened.empty());
   TempDir data;
   desktop.chooseFile(data.path());
-  app.Button_PrintClick();
+  app.printing.Button_PrintClick();
   EXPECT_EQ(app.config.DataDirName, data.path());
   EXPECT_EQ(static_cast<int>(desktop.opened.size()), pools);
   EXPECT_TRUE(fs::exists(data.path() / (firstName + ".html")));
@@ -207,17 +207,17 @@ TEST_F(PrintSkema, HoldAsksAboutPreliminaryMatchesOnce) {
   for (int row = 1; row < d.rowCount(); ++row) fourTeams |= d.isPoolStart(row) && d.poolSize(row) == 4;
   if (!fourTeams) GTEST_SKIP() << "the example has no pool of 4 teams";
   desktop.answer(Answer::Yes);
-  app.Button_PrintClick();
+  app.printing.Button_PrintClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].caption, " Indledende kampe ?");
   EXPECT_EQ(desktop.informations.size(), 1u);
   EXPECT_TRUE(desktop.opened.empty());
-  app.Button_PrintClick();
+  app.printing.Button_PrintClick();
   EXPECT_EQ(desktop.opened.size(), 1u);
   app.clearTournament();
   buildExample(app, StaevneFormat::Hold);
   desktop.answer(Answer::No);
-  app.Button_PrintClick();
+  app.printing.Button_PrintClick();
   EXPECT_EQ(desktop.messages.size(), 2u);
 }
 

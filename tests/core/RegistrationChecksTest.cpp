@@ -15,7 +15,7 @@ const std::string kRemovedNote =
 class Checks : public DesktopTest {
  protected:
   void fill(int type, const std::vector<std::vector<std::string>>& rows) {
-    app.RadioGroup_StaevneFormatClick(type);
+    app.settingsController.RadioGroup_StaevneFormatClick(type);
     int line = 1;
     for (const auto& fields : rows) {
       std::vector<std::string> cpFields;

@@ -43,16 +43,16 @@ TEST_F(RegistrationList, HeaderAndShownColumnsFollowTheType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
-    app.RadioGroup_StaevneFormatClick(c.type);
+    app.settingsController.RadioGroup_StaevneFormatClick(c.type);
     for (int col = 0; col < 7; ++col) EXPECT_EQ(cell(0, col), c.headers[col]) << col;
     for (std::size_t col = 0; col < c.widths.size(); ++col) EXPECT_EQ(grid().colWidth(col), c.widths[col]);
     EXPECT_EQ(cell(0, 8), "Række, fra file; ikke 'Editable'");
     EXPECT_EQ(cell(0, 9), "Used");
     EXPECT_EQ(grid().shownColumns(), c.shown);
   }
-  app.CheckBox_DebugClick(true);
+  app.settingsController.CheckBox_DebugClick(true);
   EXPECT_EQ(grid().shownColumns(), 10);
-  app.CheckBox_DebugClick(false);
+  app.settingsController.CheckBox_DebugClick(false);
   EXPECT_EQ(grid().shownColumns(), 4);
 }
 
@@ -67,19 +67,19 @@ TEST_F(RegistrationList, AddLineKeepsTheClassAsReadAndMarksTheEntryUnused) {
 
 TEST_F(RegistrationList, EditMarkedLineNeedsASelectedRow) {
   add({"Jens", "Bo", "Vejle", "M2"}, 1);
-  app.Button_EditRaekkeClick();
+  app.registration.Button_EditRaekkeClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Marker først den linje, som der ønskes ændret i");
   EXPECT_EQ(desktop.messages[0].caption, "");
   EXPECT_FALSE(app.settings.enabled.Button_RykRaekkeOp);
 
-  app.StringGrid_TilmeldingMouseDown(1, 2);
-  app.Button_EditRaekkeClick();
+  app.registration.StringGrid_TilmeldingMouseDown(1, 2);
+  app.registration.Button_EditRaekkeClick();
   EXPECT_EQ(utf8(app.settings.Edit_Edit_Raekke), "Klub: Vejle; ændres til ?");
   EXPECT_TRUE(app.settings.enabled.Button_RykRaekkeOp);
   EXPECT_TRUE(app.settings.enabled.Button_RykRaekkeNed);
 
-  app.StringGrid_TilmeldingMouseDown(1, 1);
+  app.registration.StringGrid_TilmeldingMouseDown(1, 1);
   EXPECT_EQ(app.settings.Edit_Edit_Raekke, "");
 }
 
@@ -104,11 +104,11 @@ TEST_F(RegistrationList, MovesAnEntryToTheNeighbouringClass) {
     SCOPED_TRACE(c.classText);
     app.tilmelding.reset(app.settings);
     app.settings.enabled.RadioGroup_PuljePreload = true;
-    app.RadioGroup_PuljePreloadClick(c.preset);
+    app.settingsController.RadioGroup_PuljePreloadClick(c.preset);
     add({"Jens", "Bo", "Vejle", c.classText}, 1);
-    app.StringGrid_TilmeldingMouseDown(1, 1);
-    app.Button_EditRaekkeClick();
-    c.up ? app.Button_RykRaekkeOpClick() : app.Button_RykRaekkeNedClick();
+    app.registration.StringGrid_TilmeldingMouseDown(1, 1);
+    app.registration.Button_EditRaekkeClick();
+    c.up ? app.registration.Button_RykRaekkeOpClick() : app.registration.Button_RykRaekkeNedClick();
     EXPECT_EQ(cell(1, 4), c.newClass);
     EXPECT_EQ(cell(1, 8), c.classText);  // as read, never edited
     EXPECT_EQ(utf8(app.settings.Edit_Edit_Raekke), c.edit);
@@ -117,29 +117,29 @@ TEST_F(RegistrationList, MovesAnEntryToTheNeighbouringClass) {
 
 TEST_F(RegistrationList, ASecondMoveNeedsEditMarkedLineAndAddsASecondMark) {
   add({"Jens", "Bo", "Vejle", "M2"}, 1);
-  app.StringGrid_TilmeldingMouseDown(1, 1);
-  app.Button_EditRaekkeClick();
-  app.Button_RykRaekkeOpClick();
+  app.registration.StringGrid_TilmeldingMouseDown(1, 1);
+  app.registration.Button_EditRaekkeClick();
+  app.registration.Button_RykRaekkeOpClick();
   EXPECT_TRUE(app.tilmelding.changed());
   EXPECT_EQ(app.settings.Button_ReadTextFile_Caption, "Gendan puljer");
   EXPECT_TRUE(app.settings.enabled.Button_ReadTextFile);
   EXPECT_FALSE(app.settings.enabled.Button_RykRaekkeOp);
   EXPECT_FALSE(app.settings.enabled.Button_RykRaekkeNed);
 
-  app.Button_RykRaekkeNedClick();  // buttons are locked: nothing happens
+  app.registration.Button_RykRaekkeNedClick();  // buttons are locked: nothing happens
   EXPECT_EQ(cell(1, 4), "M1 +");
 
-  app.Button_EditRaekkeClick();
-  app.Button_RykRaekkeNedClick();
+  app.registration.Button_EditRaekkeClick();
+  app.registration.Button_RykRaekkeNedClick();
   EXPECT_EQ(cell(1, 4), "M2 + -");
 }
 
 TEST_F(RegistrationList, ResetEmptiesTheListAndRestoresTheReadButton) {
   add({"Jens", "Bo", "Vejle", "M2"}, 1);
   add({"Ole", "Per", "Give", "M2"}, 2);
-  app.StringGrid_TilmeldingMouseDown(2, 1);
-  app.Button_EditRaekkeClick();
-  app.Button_RykRaekkeOpClick();
+  app.registration.StringGrid_TilmeldingMouseDown(2, 1);
+  app.registration.Button_EditRaekkeClick();
+  app.registration.Button_RykRaekkeOpClick();
   app.tilmelding.reset(app.settings);
   app.tilmelding.setReadButtonFace(app.settings);
   EXPECT_EQ(app.tilmelding.numberOfLines(), 0);

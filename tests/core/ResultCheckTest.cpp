@@ -25,7 +25,7 @@ TEST_F(ResultCheck, FindsEveryBadMatchFromBothSides) {
   match(0, 0, 2, 20, 20);  // two 20s, found from both sides
   store(1, 1, 2, "12");    // only one side filled
   for (int i = 0; i < 3; ++i) desktop.answer(Answer::Ok);
-  app.Button_CheckPuljeResultClick();
+  app.schedule.Button_CheckPuljeResultClick();
   ASSERT_EQ(desktop.messages.size(), 3u);
   EXPECT_EQ(desktop.messages[0].caption, " Fejl i pulje");
   EXPECT_EQ(desktop.messages[0].buttons, Buttons::OkCancel);
@@ -53,7 +53,7 @@ TEST_F(ResultCheck, CancelStopsAndACleanRunSaysSo) {
   store(0, 2, 1, "");
   match(0, 0, 3, 12, 20);
   desktop.messages.clear();
-  app.Button_CheckPuljeResultClick();
+  app.schedule.Button_CheckPuljeResultClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Ingen fejl fundet");
   EXPECT_EQ(desktop.messages[0].caption, "Puljecheck");
@@ -65,7 +65,7 @@ TEST_F(ResultCheck, CancelStopsAndACleanRunSaysSo) {
 TEST_F(ResultCheck, RefusedForMix) {
   pools(StaevneFormat::FireMandsMix, {4});
   store(0, 0, 0, "5");
-  app.Button_CheckPuljeResultClick();
+  app.schedule.Button_CheckPuljeResultClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Denne funktion kan ikke udføres på stævnetypen \"4 mands mix\"");
   EXPECT_EQ(desktop.messages[0].caption, "");

@@ -52,7 +52,7 @@ TEST_F(SameClub, RefusedForHoldAndTwoClubs) {
     desktop.messages.clear();
     EXPECT_FALSE(checkSameClub(table(), desktop, true));
     EXPECT_TRUE(desktop.messages.empty());
-    app.Button_Check_DoubleKlub_MatchClick();
+    app.participants.Button_Check_DoubleKlub_MatchClick();
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text, text);
     EXPECT_EQ(desktop.messages[0].caption, "");
@@ -62,7 +62,7 @@ TEST_F(SameClub, RefusedForHoldAndTwoClubs) {
 TEST_F(SameClub, OnlyClubMatesMeetingAfterTheirFirstMatchAreQuestioned) {
   // Places 1 and 2 (and 3 and 4) meet first; pools below 3 and blank places are passed over.
   pools(1, {{"Vejle", "Vejle", "Give", "Give"}, {"Kolding", "Kolding"}, {"", "Horsens", ""}});
-  app.Button_Check_DoubleKlub_MatchClick();
+  app.participants.Button_Check_DoubleKlub_MatchClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Ingen fejl fundet");
   EXPECT_EQ(desktop.messages[0].caption, "");
@@ -74,7 +74,7 @@ TEST_F(SameClub, OnlyClubMatesMeetingAfterTheirFirstMatchAreQuestioned) {
   desktop.answer(Answer::Yes);
   desktop.answer(Answer::Yes);
   desktop.messages.clear();
-  app.Button_Check_DoubleKlub_MatchClick();
+  app.participants.Button_Check_DoubleKlub_MatchClick();
   ASSERT_EQ(desktop.messages.size(), 2u);
   EXPECT_EQ(desktop.messages[0].text, question("M1 Pulje 1"));
   EXPECT_EQ(desktop.messages[0].caption, "");

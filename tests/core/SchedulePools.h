@@ -15,7 +15,7 @@ namespace turnova::test {
 class SchedulePools : public DesktopTest {
  protected:
   void pools(StaevneFormat type, const std::vector<int>& sizes) {
-    app.RadioGroup_StaevneFormatClick(static_cast<int>(type));
+    app.settingsController.RadioGroup_StaevneFormatClick(static_cast<int>(type));
     TextGrid& grid = table().StringGrid_Deltager;
     grid.setRowCount(1);
     for (std::size_t p = 0; p < sizes.size(); ++p) {
@@ -72,8 +72,8 @@ class SchedulePools : public DesktopTest {
   }
   // Types a whole cell as an editor would commit it.
   void typeResult(int entry, int opponent, const std::string& text) {
-    ASSERT_TRUE(app.StringGrid_SkemaSelectCell(skema().firstOpponentColumn() + opponent, entry + 2));
-    app.StringGrid_SkemaSetEditText(text);
+    ASSERT_TRUE(app.schedule.StringGrid_SkemaSelectCell(skema().firstOpponentColumn() + opponent, entry + 2));
+    app.schedule.StringGrid_SkemaSetEditText(text);
   }
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "DesktopTest.h"
 #include "core/PuljeDef.h"
 #include "core/StaevneFormat.h"
@@ -140,22 +143,54 @@ TEST_F(SettingsTab, FirstActivationSetsTheDefaults) {
 }
 
 TEST_F(SettingsTab, HoldSwitchesTheKeyLimitUntilTheUserTypesInIt) {
-  app.RadioGroup_StaevneFormatClick(3);
+  app.settingsController.RadioGroup_StaevneFormatClick(3);
   EXPECT_EQ(app.settings.Edit_FordelingsKey, "2");
-  EXPECT_TRUE(app.settings.GroupBox_Hold_IndlKampe_Visible);
-  app.RadioGroup_StaevneFormatClick(1);
+  EXPECT_TRUE(app.settingsController.GroupBox_Hold_IndlKampe_Visible());
+  app.settingsController.RadioGroup_StaevneFormatClick(1);
   EXPECT_EQ(app.settings.Edit_FordelingsKey, "5");
-  EXPECT_FALSE(app.settings.GroupBox_Hold_IndlKampe_Visible);
+  EXPECT_FALSE(app.settingsController.GroupBox_Hold_IndlKampe_Visible());
 
-  app.Edit_FordelingsKeyClick();
-  app.Edit_FordelingsKeyChange("7");
-  app.RadioGroup_StaevneFormatClick(3);
+  app.settingsController.Edit_FordelingsKeyClick();
+  app.settingsController.Edit_FordelingsKeyChange("7");
+  app.settingsController.RadioGroup_StaevneFormatClick(3);
   EXPECT_EQ(app.settings.Edit_FordelingsKey, "7");
+}
+
+TEST_F(SettingsTab, KeyLimitEditMarksEveryPoolChangedAndTheTournamentUnsaved) {
+  TempDir dir;
+  app.settingsController.RadioGroup_PuljePreloadClick(0);
+  ASSERT_TRUE(app.process.readNamesFileFrom(example("par-utf8-bom.txt")));
+  for (int row = 1; row < app.deltager.rowCount(); ++row) {
+    if (app.deltager.isPoolStart(row)) app.deltager.setCell(row, dcol::kMd, "0");
+  }
+  app.deltager.unsavedChanges = false;
+  std::vector<TournamentChange> heard;
+  Subscription<TournamentChange> listening(app.changes,
+                                           [&](const TournamentChange& c) { heard.push_back(c); });
+
+  app.settingsController.Edit_FordelingsKeyClick();
+  app.settingsController.Edit_FordelingsKeyChange("0");
+
+  EXPECT_EQ(app.settings.Edit_FordelingsKey, "0");
+  EXPECT_TRUE(app.deltager.unsavedChanges);
+  int pools = 0;
+  for (int row = 1; row < app.deltager.rowCount(); ++row) {
+    if (!app.deltager.isPoolStart(row)) continue;
+    ++pools;
+    EXPECT_TRUE(app.deltager.testFlags(row, md::kChanged)) << "pool at row " << row;
+  }
+  EXPECT_GT(pools, 1);
+  EXPECT_NE(std::find(heard.begin(), heard.end(), TournamentChange{Change::SettingsChanged}), heard.end());
+}
+
+TEST_F(SettingsTab, KeyLimitEditBeforeAnyNamesAreReadLeavesTheTournamentSaved) {
+  app.settingsController.Edit_FordelingsKeyChange("3");
+  EXPECT_FALSE(app.deltager.unsavedChanges);
 }
 
 TEST_F(SettingsTab, PresetReplacesTheWholePoolSizeText) {
   app.settings.Memo_PuljeDef = "X1=5\r\n";
-  app.RadioGroup_PuljePreloadClick(2);
+  app.settingsController.RadioGroup_PuljePreloadClick(2);
   EXPECT_EQ(app.settings.Memo_PuljeDef, presetText(2));
   EXPECT_EQ(app.settings.RadioGroup_PuljePreload, 2);
 }
@@ -163,8 +198,8 @@ TEST_F(SettingsTab, PresetReplacesTheWholePoolSizeText) {
 TEST_F(SettingsTab, LockedControlsIgnoreClicks) {
   app.settings.enabled.RadioGroup_StaevneFormat = false;
   app.settings.enabled.RadioGroup_PuljePreload = false;
-  app.RadioGroup_StaevneFormatClick(3);
-  app.RadioGroup_PuljePreloadClick(1);
+  app.settingsController.RadioGroup_StaevneFormatClick(3);
+  app.settingsController.RadioGroup_PuljePreloadClick(1);
   EXPECT_EQ(app.settings.type(), StaevneFormat::Par);
   EXPECT_EQ(app.settings.Memo_PuljeDef, presetText(0));
 }

@@ -14,23 +14,23 @@ class Skema : public SchedulePools {
  protected:
   void show(StaevneFormat type, const std::vector<int>& sizes) {
     pools(type, sizes);
-    app.TabSheet_SkemaShow();
+    app.schedule.TabSheet_SkemaShow();
   }
   int f() { return skema().firstOpponentColumn(); }
   int s() { return skema().sumColumn(); }
   // The current cells that Enter walks through from the first result cell.
   std::vector<Cell> enterWalk() {
     std::vector<Cell> walk;
-    app.StringGrid_SkemaKeyPress(GridKey::Enter);
+    app.schedule.StringGrid_SkemaKeyPress(GridKey::Enter);
     for (Cell cell = skema().currentCell();; cell = skema().currentCell()) {
       walk.push_back(cell);
-      app.StringGrid_SkemaKeyPress(GridKey::Enter);
+      app.schedule.StringGrid_SkemaKeyPress(GridKey::Enter);
       if (skema().currentCell() == cell) break;
     }
     return walk;
   }
   void typeKeys(const std::string& digits) {
-    for (char c : digits) app.StringGrid_SkemaKeyPress(GridKey::Text, std::string(1, c));
+    for (char c : digits) app.schedule.StringGrid_SkemaKeyPress(GridKey::Text, std::string(1, c));
   }
   const std::string& at(int col, int row) { return skema().StringGrid_Skema.cell(row, col); }
 };
@@ -102,7 +102,7 @@ TEST_F(Skema, TransferAndExportColumnsAndStoredWidths) {
   table().setCell(first(0) + 1, dcol::kEx, "Export");
   table().setCell(first(0), dcol::kW0 + 1, "200");
   app.settings.CheckBox_ExportNames = true;
-  app.TabSheet_SkemaShow();
+  app.schedule.TabSheet_SkemaShow();
   const TextGrid& g = skema().StringGrid_Skema;
   EXPECT_EQ(g.colCount(), 4 + 3 + 8 + 3 + 1);
   const int t = skema().transferColumn();
@@ -119,7 +119,7 @@ TEST_F(Skema, TransferAndExportColumnsAndStoredWidths) {
   EXPECT_EQ(g.colWidth(0), 160);
 
   skema().StringGrid_Skema.setColWidth(0, 123);
-  app.TabSheet_SkemaHide();
+  app.schedule.TabSheet_SkemaHide();
   EXPECT_EQ(table().cell(first(0), dcol::kW0), "123");
   EXPECT_EQ(table().cell(first(0), dcol::kEx), "");
   EXPECT_EQ(table().cell(first(0) + 1, dcol::kEx), "export");
@@ -147,19 +147,19 @@ TEST_F(Skema, EnterStaysOnAMatchThatCannotStand) {
   show(StaevneFormat::Par, {3});
   typeResult(1, 0, "16");
   typeResult(0, 1, "12");
-  EXPECT_TRUE(app.StringGrid_SkemaKeyDown(GridKey::Enter));  // still editable
+  EXPECT_TRUE(app.schedule.StringGrid_SkemaKeyDown(GridKey::Enter));  // still editable
   EXPECT_EQ(skema().currentCell(), Cell(5, 2));
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, " Kampen har INGEN 20'ere som resultat");
   // Leaving the cell reports it again, and the selection still moves.
-  EXPECT_TRUE(app.StringGrid_SkemaSelectCell(6, 2));
+  EXPECT_TRUE(app.schedule.StringGrid_SkemaSelectCell(6, 2));
   EXPECT_EQ(desktop.messages.size(), 2u);
 }
 
 TEST_F(Skema, TypedResultsAreWrittenThroughAndOwnCellsNeverStored) {
   show(StaevneFormat::Par, {3});
   // The own cell cannot be selected or typed into.
-  EXPECT_FALSE(app.StringGrid_SkemaSelectCell(f(), 2));
+  EXPECT_FALSE(app.schedule.StringGrid_SkemaSelectCell(f(), 2));
   typeResult(0, 1, "20");
   EXPECT_EQ(stored(0, 0, 1), "20");
   EXPECT_TRUE(table().unsavedChanges);
@@ -180,23 +180,23 @@ TEST_F(Skema, TypedResultsAreWrittenThroughAndOwnCellsNeverStored) {
 
   // A value left in a table's own cell is shown as " XX" and never written back.
   store(0, 1, 1, "7");
-  app.TabSheet_SkemaShow();
+  app.schedule.TabSheet_SkemaShow();
   EXPECT_EQ(result(1, 1), " XX");
-  app.TabSheet_SkemaHide();
+  app.schedule.TabSheet_SkemaHide();
   EXPECT_EQ(stored(0, 1, 1), "");
 }
 
 TEST_F(Skema, TypingKeysEditsTheCell) {
   show(StaevneFormat::Par, {3});
-  app.StringGrid_SkemaKeyPress(GridKey::Enter);  // into the first result cell
+  app.schedule.StringGrid_SkemaKeyPress(GridKey::Enter);  // into the first result cell
   typeKeys("12");
   EXPECT_EQ(stored(0, 0, 1), "12");
-  app.StringGrid_SkemaKeyPress(GridKey::Backspace);
+  app.schedule.StringGrid_SkemaKeyPress(GridKey::Backspace);
   EXPECT_EQ(stored(0, 0, 1), "1");
-  app.StringGrid_SkemaKeyPress(GridKey::Delete);
+  app.schedule.StringGrid_SkemaKeyPress(GridKey::Delete);
   EXPECT_EQ(stored(0, 0, 1), "");
   typeKeys("16");
-  app.StringGrid_SkemaKeyPress(GridKey::Down);  // (5,3) is own: on to (5,4)
+  app.schedule.StringGrid_SkemaKeyPress(GridKey::Down);  // (5,3) is own: on to (5,4)
   EXPECT_EQ(skema().currentCell(), Cell(5, 4));
   typeKeys("20");  // a new cell starts empty
   EXPECT_EQ(stored(0, 2, 1), "20");
@@ -210,15 +210,15 @@ TEST_F(Skema, PlacementsAppearWhenThePoolIsCompleteUnlessVis) {
   typeResult(0, 2, "20");
   typeResult(2, 0, "4");
   typeResult(1, 2, "20");
-  app.StringGrid_SkemaClick();
+  app.schedule.StringGrid_SkemaClick();
   EXPECT_EQ(at(s() + 7, 2), "");
-  app.CheckBox_ShowResultColumnClick(true);
+  app.schedule.CheckBox_ShowResultColumnClick(true);
   EXPECT_EQ(at(s() + 7, 2), "1");
   EXPECT_EQ(at(s() + 7, 3), "2");
-  app.CheckBox_ShowResultColumnClick(false);
+  app.schedule.CheckBox_ShowResultColumnClick(false);
   EXPECT_EQ(at(s() + 7, 3), "");
   typeResult(2, 1, "9");
-  app.StringGrid_SkemaKeyDown(GridKey::Enter);
+  app.schedule.StringGrid_SkemaKeyDown(GridKey::Enter);
   EXPECT_EQ(at(s() + 7, 2), "1");
   EXPECT_EQ(at(s() + 7, 3), "2");
   EXPECT_EQ(at(s() + 7, 4), "3");
@@ -250,7 +250,7 @@ TEST_F(Skema, MixEntryFillsTheWholeMatch) {
   EXPECT_EQ(desktop.messages[0].text, " Pointsværdi kan ikke forekomme");
   // Only plus points and no tie-break: players 3 and 4 (two 20s, 56) share first place.
   typeResult(1, 2, "16");
-  app.StringGrid_SkemaKeyDown(GridKey::Enter);
+  app.schedule.StringGrid_SkemaKeyDown(GridKey::Enter);
   EXPECT_EQ(at(s() + 5, 2), "52");
   const std::vector<std::string> placesShown = {at(s() + 7, 2), at(s() + 7, 3), at(s() + 7, 4),
                                                 at(s() + 7, 5)};
@@ -261,10 +261,10 @@ TEST_F(Skema, MixEntryFillsTheWholeMatch) {
 TEST_F(Skema, InputGroupsAskBeforeSwitching) {
   pools(StaevneFormat::Par, {3});
   table().setCell(first(0), dcol::kImpF, "1");
-  app.TabSheet_SkemaShow();
+  app.schedule.TabSheet_SkemaShow();
   const int t = skema().transferColumn();
   desktop.answer(Answer::Cancel);
-  EXPECT_FALSE(app.StringGrid_SkemaSelectCell(t, 2));
+  EXPECT_FALSE(app.schedule.StringGrid_SkemaSelectCell(t, 2));
   EXPECT_EQ(skema().inputGroup(), InputGroup::Results);
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].caption, "Indtastningsadvarsel.");
@@ -273,25 +273,25 @@ TEST_F(Skema, InputGroupsAskBeforeSwitching) {
       " Du er ved at skifte til at indtaste i en anden indtastningsgruppe!! \n\r Klik på OK du vil indtaste "
       "her.\n\r");
   desktop.answer(Answer::Ok);
-  EXPECT_TRUE(app.StringGrid_SkemaSelectCell(t, 2));
+  EXPECT_TRUE(app.schedule.StringGrid_SkemaSelectCell(t, 2));
   EXPECT_EQ(skema().inputGroup(), InputGroup::Transfer);
-  EXPECT_TRUE(app.StringGrid_SkemaSelectCell(t + 1, 3));  // same group: no question
-  app.StringGrid_SkemaSetEditText("37");
+  EXPECT_TRUE(app.schedule.StringGrid_SkemaSelectCell(t + 1, 3));  // same group: no question
+  app.schedule.StringGrid_SkemaSetEditText("37");
   EXPECT_EQ(table().cell(first(0) + 1, dcol::kIp), "37");
   EXPECT_EQ(desktop.messages.size(), 2u);
   // Cells outside the groups cannot be selected.
-  EXPECT_FALSE(app.StringGrid_SkemaSelectCell(0, 2));
-  EXPECT_FALSE(app.StringGrid_SkemaSelectCell(s() + 1, 2));
+  EXPECT_FALSE(app.schedule.StringGrid_SkemaSelectCell(0, 2));
+  EXPECT_FALSE(app.schedule.StringGrid_SkemaSelectCell(s() + 1, 2));
 }
 
 TEST_F(Skema, ACompletePoolAsksBeforeTheFirstResultIsTouched) {
   pools(StaevneFormat::Par, {2});
   match(0, 0, 1, 20, 12);
-  app.TabSheet_SkemaShow();
+  app.schedule.TabSheet_SkemaShow();
   EXPECT_EQ(skema().inputGroup(), InputGroup::None);
   EXPECT_EQ(at(s() + 7, 2), "1");
   desktop.answer(Answer::Ok);
-  EXPECT_TRUE(app.StringGrid_SkemaSelectCell(f() + 1, 2));
+  EXPECT_TRUE(app.schedule.StringGrid_SkemaSelectCell(f() + 1, 2));
   EXPECT_EQ(skema().mirrorCell(), Cell(f(), 3));
   EXPECT_EQ(skema().currentMatch(), std::make_optional(std::make_pair(0, 1)));
 }
@@ -302,18 +302,18 @@ TEST_F(Skema, TieWarningOnACompletePoolUntilNej) {
   match(0, 1, 2, 20, 12);
   match(0, 2, 0, 20, 12);
   desktop.answer(Answer::No);
-  app.TabSheet_SkemaShow();
+  app.schedule.TabSheet_SkemaShow();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].caption, "Spillere står HELT lige");
-  app.StringGrid_SkemaClick();
-  app.Button_NextPuljeClick();
+  app.schedule.StringGrid_SkemaClick();
+  app.schedule.Button_NextPuljeClick();
   EXPECT_EQ(desktop.messages.size(), 1u);
 }
 
 TEST_F(Skema, OversizePools) {
   pools(StaevneFormat::FireMandsMix, {4, 5});
-  app.TabSheet_SkemaShow();
-  app.Button_NextPuljeClick();
+  app.schedule.TabSheet_SkemaShow();
+  app.schedule.Button_NextPuljeClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].caption, "Fejl: Puljen er for stor");
   EXPECT_EQ(desktop.messages[0].text,
@@ -342,20 +342,20 @@ TEST_F(Skema, ImportSwitchKeepsTypedTransferValues) {
   show(StaevneFormat::Par, {2});
   typeResult(0, 1, "20");
   typeResult(1, 0, "12");
-  app.CheckBox_ImportResultClick(true);
+  app.schedule.CheckBox_ImportResultClick(true);
   EXPECT_TRUE(skema().transferOn());
   EXPECT_FALSE(app.settings.CheckBox_AutoTransfer_Result_Enabled);  // not a return-match copy
   EXPECT_EQ(table().cell(first(0), dcol::kImpF), "1");
   desktop.answer(Answer::Ok);  // the complete pool starts in no group
-  ASSERT_TRUE(app.StringGrid_SkemaSelectCell(skema().transferColumn(), 3));
-  app.StringGrid_SkemaSetEditText("2");
+  ASSERT_TRUE(app.schedule.StringGrid_SkemaSelectCell(skema().transferColumn(), 3));
+  app.schedule.StringGrid_SkemaSetEditText("2");
   EXPECT_EQ(at(s() + 1, 3), "2");
   EXPECT_EQ(at(s() + 7, 3), "1");  // two transferred 20s beat one won match
-  app.CheckBox_ImportResultClick(false);
+  app.schedule.CheckBox_ImportResultClick(false);
   EXPECT_EQ(skema().transferColumn(), -1);
   EXPECT_EQ(table().cell(first(0) + 1, dcol::kI20), "2");
   EXPECT_EQ(table().cell(first(0) + 1, dcol::kPlac), "2");
-  app.CheckBox_ImportResultClick(true);
+  app.schedule.CheckBox_ImportResultClick(true);
   EXPECT_EQ(at(skema().transferColumn(), 3), "2");
 }
 
@@ -363,12 +363,12 @@ TEST_F(Skema, AutoTransferForAReturnMatchCopy) {
   pools(StaevneFormat::Par, {2, 2});
   table().setCell(first(1), dcol::kMd, std::to_string(md::kCopied));
   match(0, 0, 1, 12, 20);
-  app.TabSheet_SkemaShow();
-  app.TabControl_SkemaChange(1);
-  app.CheckBox_ImportResultClick(true);
+  app.schedule.TabSheet_SkemaShow();
+  app.schedule.TabControl_SkemaChange(1);
+  app.schedule.CheckBox_ImportResultClick(true);
   EXPECT_TRUE(app.settings.CheckBox_AutoTransfer_Result_Enabled);
   EXPECT_FALSE(app.settings.CheckBox_AutoTransfer_Result);
-  app.CheckBox_AutoTransfer_ResultClick(true);
+  app.schedule.CheckBox_AutoTransfer_ResultClick(true);
   EXPECT_EQ(table().cell(first(1), dcol::kImpF), "3");
   EXPECT_EQ(at(skema().transferColumn(), 3), "1");
   EXPECT_EQ(at(skema().transferColumn() + 1, 3), "8");
@@ -379,16 +379,16 @@ TEST_F(Skema, StepsTabsAndWinnerText) {
   pools(StaevneFormat::Par, {2, 2});
   table().setCell(first(1), Lc::Pulje, "Finale pulje 2");
   table().setCell(first(1), dcol::kInfo, "Vinder: P2-1");
-  app.TabSheet_SkemaShow();
+  app.schedule.TabSheet_SkemaShow();
   EXPECT_EQ(app.settings.TabControl_Skema_Tabs, (std::vector<std::string>{"M1p1", "Finalep2"}));
-  app.Button_PrevPuljeClick();
+  app.schedule.Button_PrevPuljeClick();
   EXPECT_EQ(skema().poolIndex(), 0);
   EXPECT_EQ(app.settings.Edit_WinnerInfo, "");
-  app.Button_NextPuljeClick();
+  app.schedule.Button_NextPuljeClick();
   EXPECT_EQ(skema().poolIndex(), 1);
   EXPECT_EQ(app.settings.Edit_WinnerInfo, "Vinder: P2-1");
-  app.Edit_WinnerInfoChange("Vinder: P2-2");
-  app.Button_NextPuljeClick();
+  app.schedule.Edit_WinnerInfoChange("Vinder: P2-2");
+  app.schedule.Button_NextPuljeClick();
   EXPECT_EQ(skema().poolIndex(), 1);
   EXPECT_EQ(table().cell(first(1), dcol::kInfo), "Vinder: P2-2");
   EXPECT_EQ(app.settings.TabControl_Skema_TabIndex, 1);
@@ -397,10 +397,10 @@ TEST_F(Skema, StepsTabsAndWinnerText) {
 TEST_F(Skema, HoldPoolEndToEnd) {
   show(StaevneFormat::Hold, {2});
   // Team 1 (rows 1, 2) against team 2 (rows 3, 4), in Enter order.
-  app.StringGrid_SkemaKeyPress(GridKey::Enter);
+  app.schedule.StringGrid_SkemaKeyPress(GridKey::Enter);
   for (const char* points : {"20", "20", "20", "12", "12", "16", "4", "20"}) {
     typeKeys(points);
-    app.StringGrid_SkemaKeyPress(GridKey::Enter);
+    app.schedule.StringGrid_SkemaKeyPress(GridKey::Enter);
   }
   EXPECT_TRUE(desktop.messages.empty());
   const int team1 = first(0);
@@ -444,14 +444,14 @@ TEST_F(Skema, CellColoursAndKinds) {
   EXPECT_EQ(skema().cellKind(s() + 7, 2), SkemaCellKind::Placement);
   EXPECT_EQ(skema().cellKind(f(), 6), SkemaCellKind::MinusRow);
 
-  ASSERT_TRUE(app.StringGrid_SkemaSelectCell(f() + 2, 2));
+  ASSERT_TRUE(app.schedule.StringGrid_SkemaSelectCell(f() + 2, 2));
   EXPECT_TRUE(skema().isEditable(f() + 2, 2));
   EXPECT_FALSE(skema().isEditable(f() + 3, 2));  // only the current cell
   EXPECT_EQ(bg(f(), 4), 0xFFFF80u);              // its mirror
-  app.StringGrid_SkemaSetEditText("20");
+  app.schedule.StringGrid_SkemaSetEditText("20");
   EXPECT_EQ(bg(0, 0), 0xFFFF80u);  // the pool has changed
   typeResult(2, 0, "12");
-  app.CheckBox_ShowResultColumnClick(true);
+  app.schedule.CheckBox_ShowResultColumnClick(true);
   EXPECT_EQ(bg(s() + 7, 2), 0x00FF00u);
   EXPECT_EQ(bg(s() + 7, 4), 0xFFFF00u);
 }

@@ -14,9 +14,9 @@ using Sizes = std::vector<int>;
 class ParticipantEditing : public EditingTest {
  protected:
   void drag(int from, int to) {
-    ASSERT_TRUE(app.StringGrid_DeltagerMouseDown(from, 2, false));
-    ASSERT_TRUE(app.StringGrid_DeltagerDragOver(to));
-    app.StringGrid_DeltagerDragDrop(to);
+    ASSERT_TRUE(app.participants.StringGrid_DeltagerMouseDown(from, 2, false));
+    ASSERT_TRUE(app.participants.StringGrid_DeltagerDragOver(to));
+    app.participants.StringGrid_DeltagerDragDrop(to);
   }
   // Every pair of entries of the pool at `first` gets a result named after both.
   void fillResults(int first) {
@@ -73,12 +73,12 @@ TEST_F(ParticipantEditing, DropOnTheRowBelowExchangesTheRows) {
 
 TEST_F(ParticipantEditing, ADragThatIsCancelledOrDroppedOnItsStartMovesNothing) {
   build({{"M1", {3, 3}}});
-  ASSERT_TRUE(app.StringGrid_DeltagerMouseDown(1, 2, false));
-  EXPECT_FALSE(app.StringGrid_DeltagerDragOver(1));
-  app.StringGrid_DeltagerEndDrag();
-  EXPECT_FALSE(app.StringGrid_DeltagerDragOver(5));
-  app.StringGrid_DeltagerDragDrop(5);
-  EXPECT_FALSE(app.StringGrid_DeltagerMouseDown(0, 2, false));  // the header row
+  ASSERT_TRUE(app.participants.StringGrid_DeltagerMouseDown(1, 2, false));
+  EXPECT_FALSE(app.participants.StringGrid_DeltagerDragOver(1));
+  app.participants.StringGrid_DeltagerEndDrag();
+  EXPECT_FALSE(app.participants.StringGrid_DeltagerDragOver(5));
+  app.participants.StringGrid_DeltagerDragDrop(5);
+  EXPECT_FALSE(app.participants.StringGrid_DeltagerMouseDown(0, 2, false));  // the header row
   EXPECT_EQ(player(1), "M1p1e1");
   EXPECT_FALSE(d().unsavedChanges);
   EXPECT_FALSE(app.editing.moveRow(2, 99));
@@ -142,13 +142,13 @@ TEST_F(ParticipantEditing, InsertingATeamKeepsBothPairsResults) {
 
 TEST_F(ParticipantEditing, InsertAndDeleteThroughTheEditingWindow) {
   build({{"M1", {3, 3}}});
-  app.Form_Rediger.Button_InsertNewClick();
-  app.Form_Rediger.Button_Delete_MarkedClick();
+  app.participants.Form_Rediger.Button_InsertNewClick();
+  app.participants.Form_Rediger.Button_Delete_MarkedClick();
   EXPECT_EQ(messageTexts(), (Texts{"Markér først en linje, der hvor en nye linje skal indsættes.",
                                    "Markér først den linje, som ønskes slettet."}));
 
   mark(4);
-  app.Form_Rediger.Button_InsertNewClick();
+  app.participants.Form_Rediger.Button_InsertNewClick();
   EXPECT_EQ(sizes(), (Sizes{3, 4}));
   EXPECT_EQ(player(4), "");
   EXPECT_EQ(cell(4, Lc::Pulje), "M1 Pulje 2");
@@ -156,7 +156,7 @@ TEST_F(ParticipantEditing, InsertAndDeleteThroughTheEditingWindow) {
   EXPECT_EQ(app.settings.Edit_Mangler, "2");
 
   // An empty line goes without a question; a line with content asks.
-  app.Form_Rediger.Button_Delete_MarkedClick();
+  app.participants.Form_Rediger.Button_Delete_MarkedClick();
   EXPECT_EQ(sizes(), (Sizes{3, 3}));
   EXPECT_EQ(desktop.messages.size(), 2u);
 
@@ -164,11 +164,11 @@ TEST_F(ParticipantEditing, InsertAndDeleteThroughTheEditingWindow) {
   const std::string court = cell(4, Lc::Bane);
   mark(4);
   desktop.answer(Answer::Cancel);
-  app.Form_Rediger.Button_Delete_MarkedClick();
+  app.participants.Form_Rediger.Button_Delete_MarkedClick();
   EXPECT_EQ(desktop.messages.back().caption, "Sletning af en linje med indhold i !! ");
   EXPECT_EQ(sizes(), (Sizes{3, 3}));
   desktop.answer(Answer::Ok);
-  app.Form_Rediger.Button_Delete_MarkedClick();
+  app.participants.Form_Rediger.Button_Delete_MarkedClick();
   EXPECT_EQ(sizes(), (Sizes{3, 2}));
   EXPECT_EQ(player(4), "M1p2e2");
   EXPECT_EQ(cell(4, Lc::Pulje), "M1 Pulje 2");
@@ -182,16 +182,16 @@ TEST_F(ParticipantEditing, PoolsWithResultsOrMatchNumbersAskFirstAndCancelChange
   d().setCell(2, dcol::kP0, "20");
   mark(2);
   desktop.answer(Answer::Cancel);
-  app.Form_Rediger.Button_InsertNewClick();
+  app.participants.Form_Rediger.Button_InsertNewClick();
   EXPECT_EQ(desktop.messages.back().caption, "Advarsel mod funktion! ");
   EXPECT_EQ(sizes(), (Sizes{3, 3}));
 
   // A move asks once, for the first pool concerned that has results.
-  app.Form_Move.show();
+  app.participants.Form_Move.show();
   mark(5);
-  app.Form_Move.Button_InsertToClick();
+  app.participants.Form_Move.Button_InsertToClick();
   desktop.answer(Answer::Ok);
-  app.Form_Move.Button_DoMoveClick();
+  app.participants.Form_Move.Button_DoMoveClick();
   EXPECT_EQ(sizes(), (Sizes{2, 4}));
   EXPECT_EQ(desktop.messages.size(), 2u);
 }
@@ -204,13 +204,13 @@ TEST_F(ParticipantEditing, EditsTellTheMatchNumbers) {
   const int second = d().poolStartOfPoolNumber(1);
   desktop.answer(Answer::Ok);
   mark(1);
-  app.Form_Rediger.Button_InsertNewClick();
+  app.participants.Form_Rediger.Button_InsertNewClick();
   EXPECT_TRUE(d().testFlags(1, md::kNewWithoutNumbers));
   EXPECT_EQ(cell(1, dcol::kK0), "");
 
   desktop.answer(Answer::Ok);
-  ASSERT_TRUE(app.StringGrid_DeltagerMouseDown(second + 2, 2, false));
-  app.StringGrid_DeltagerDragDrop(second + 4);
+  ASSERT_TRUE(app.participants.StringGrid_DeltagerMouseDown(second + 2, 2, false));
+  app.participants.StringGrid_DeltagerDragDrop(second + 4);
   EXPECT_TRUE(d().testFlags(second + 1, md::kChangedSinceNumbering));
   EXPECT_EQ(app.kampNr.state(), C_Kamp_Nr::State::NotAll);
 }
@@ -222,19 +222,19 @@ TEST_F(ParticipantEditing, CopyPoolForReturnMatchesPlaysOnTheSourceCourts) {
   const std::string players = app.settings.Edit_AntalDeltagere;
 
   mark(2);
-  app.Form_Rediger.Button_CopyPuljeClick();
+  app.participants.Form_Rediger.Button_CopyPuljeClick();
   EXPECT_EQ(desktop.messages.back().text,
             "Denne funktion kræver, at der er markering på den første linje den pulje, som skal kopieres.");
 
   mark(1);
   desktop.answer(Answer::Ok);      // the pool has results
   desktop.answer(Answer::Cancel);  // "Kopier en pulje ?"
-  app.Form_Rediger.Button_CopyPuljeClick();
+  app.participants.Form_Rediger.Button_CopyPuljeClick();
   EXPECT_EQ(sizes(), (Sizes{4, 4}));
 
   desktop.answer(Answer::Ok);
   desktop.answer(Answer::Ok);
-  app.Form_Rediger.Button_CopyPuljeClick();
+  app.participants.Form_Rediger.Button_CopyPuljeClick();
   EXPECT_EQ(desktop.messages[desktop.messages.size() - 2].caption, "Kopier en pulje ?");
   EXPECT_EQ(desktop.messages.back().text,
             "Der er nu dannet en kopi af puljen:\r\n\r\n   M1 Pulje 1\r\n\r\nHust at ændre navnet på den ene "
@@ -255,17 +255,17 @@ TEST_F(ParticipantEditing, CopyPoolForReturnMatchesPlaysOnTheSourceCourts) {
 TEST_F(ParticipantEditing, NewPoolAndClassGoThroughTheCourtDialog) {
   build({{"M1", {3, 3}}, {"A1", {2}}});
   mark(2);
-  app.Form_Rediger.ButtonInsertNewPuljeClick();
+  app.participants.Form_Rediger.ButtonInsertNewPuljeClick();
   EXPECT_EQ(desktop.messages.back().text,
             "Denne funktion er kun mulig, hvis der er markeret en linje over eller under et Rækkeskift.");
-  EXPECT_FALSE(app.Form_Bane_Calc.visible);
+  EXPECT_FALSE(app.participants.Form_Bane_Calc.visible);
 
   mark(7);  // first row of A1: the new pool goes after M1 Pulje 2
-  app.Form_Rediger.ButtonInsertNewPuljeClick();
-  ASSERT_TRUE(app.Form_Bane_Calc.visible);
-  EXPECT_EQ(utf8(app.Form_Bane_Calc.Edit_Pulje), "M1 Pulje 2");
-  app.Form_Bane_Calc.Edit_NewPulje = "Finale";
-  app.Form_Bane_Calc.Button_OkClick();
+  app.participants.Form_Rediger.ButtonInsertNewPuljeClick();
+  ASSERT_TRUE(app.participants.Form_Bane_Calc.visible);
+  EXPECT_EQ(utf8(app.participants.Form_Bane_Calc.Edit_Pulje), "M1 Pulje 2");
+  app.participants.Form_Bane_Calc.Edit_NewPulje = "Finale";
+  app.participants.Form_Bane_Calc.Button_OkClick();
   EXPECT_EQ(poolNames(), (Texts{"M1 Pulje 1", "M1 Pulje 2", "Finale", "A1 Pulje 1"}));
   EXPECT_EQ(d().number(7, dcol::kRk), 0);
   EXPECT_EQ(d().number(7, dcol::kPu), 2);
@@ -276,13 +276,13 @@ TEST_F(ParticipantEditing, NewPoolAndClassGoThroughTheCourtDialog) {
 
   desktop.answer(Answer::No);
   mark(7);  // the last row of class M1 is now the new pool's
-  app.Form_Rediger.Button_InsertNewRaekkeClick();
-  EXPECT_FALSE(app.Form_Bane_Calc.visible);
+  app.participants.Form_Rediger.Button_InsertNewRaekkeClick();
+  EXPECT_FALSE(app.participants.Form_Bane_Calc.visible);
   desktop.answer(Answer::Yes);
-  app.Form_Rediger.Button_InsertNewRaekkeClick();
+  app.participants.Form_Rediger.Button_InsertNewRaekkeClick();
   EXPECT_EQ(desktop.messages.back().caption, " Ny Række eller pulje");
-  ASSERT_TRUE(app.Form_Bane_Calc.visible);
-  app.Form_Bane_Calc.Button_OkClick();
+  ASSERT_TRUE(app.participants.Form_Bane_Calc.visible);
+  app.participants.Form_Bane_Calc.Button_OkClick();
   EXPECT_EQ(poolNames(), (Texts{"M1 Pulje 1", "M1 Pulje 2", "Finale", "Ny Række", "A1 Pulje 1"}));
   EXPECT_EQ(d().number(8, dcol::kRk), 1);
   EXPECT_EQ(d().number(8, dcol::kPu), 0);
@@ -293,35 +293,35 @@ TEST_F(ParticipantEditing, NewPoolAndClassGoThroughTheCourtDialog) {
 
 TEST_F(ParticipantEditing, EditFieldWritesTrimsAndGuardsThePoolName) {
   build({{"M1", {3}}});
-  app.Form_Rediger.Button_EditTextClick();
+  app.participants.Form_Rediger.Button_EditTextClick();
   EXPECT_EQ(messageTexts(), Texts{"Markér først den linje, som der ønskes ændret i."});
   mark(1, 1);  // "Nr:" is not edited
-  app.Form_Rediger.Button_EditTextClick();
-  EXPECT_FALSE(app.Form_EditField.visible);
+  app.participants.Form_Rediger.Button_EditTextClick();
+  EXPECT_FALSE(app.participants.Form_EditField.visible);
 
   mark(1, d().col(Lc::SpillerA));
-  app.Form_Rediger.Button_EditTextClick();
-  ASSERT_TRUE(app.Form_EditField.visible);
-  EXPECT_EQ(app.Form_EditField.Label_FieldTitle, " Spiller-A:");
-  EXPECT_EQ(app.Form_EditField.Edit_EditField, "M1p1e1");
-  app.Form_EditField.Edit_EditField = "  Hans Hansen ";
-  app.Form_EditField.Button_CancelClick();
+  app.participants.Form_Rediger.Button_EditTextClick();
+  ASSERT_TRUE(app.participants.Form_EditField.visible);
+  EXPECT_EQ(app.participants.Form_EditField.Label_FieldTitle, " Spiller-A:");
+  EXPECT_EQ(app.participants.Form_EditField.Edit_EditField, "M1p1e1");
+  app.participants.Form_EditField.Edit_EditField = "  Hans Hansen ";
+  app.participants.Form_EditField.Button_CancelClick();
   EXPECT_EQ(player(1), "M1p1e1");
 
-  app.Form_Rediger.Button_EditTextClick();
-  app.Form_EditField.Edit_EditField = "  Hans Hansen ";
-  app.Form_EditField.Button_OkClick();
+  app.participants.Form_Rediger.Button_EditTextClick();
+  app.participants.Form_EditField.Edit_EditField = "  Hans Hansen ";
+  app.participants.Form_EditField.Button_OkClick();
   EXPECT_EQ(player(1), "Hans Hansen");
   EXPECT_TRUE(d().testFlags(1, md::kChanged));
 
   mark(1, d().col(Lc::Pulje));
-  app.Form_Rediger.Button_EditTextClick();
-  app.Form_EditField.Edit_EditField = " Finale ";
-  app.Form_EditField.Button_OkClick();
+  app.participants.Form_Rediger.Button_EditTextClick();
+  app.participants.Form_EditField.Edit_EditField = " Finale ";
+  app.participants.Form_EditField.Button_OkClick();
   EXPECT_EQ(cell(1, dcol::kPuljePrint), "Finale");
-  app.Form_Rediger.Button_EditTextClick();
-  app.Form_EditField.Edit_EditField = " ";
-  app.Form_EditField.Button_OkClick();
+  app.participants.Form_Rediger.Button_EditTextClick();
+  app.participants.Form_EditField.Edit_EditField = " ";
+  app.participants.Form_EditField.Button_OkClick();
   EXPECT_EQ(cell(1, Lc::Pulje), "NoName");
   EXPECT_EQ(cell(1, dcol::kPuljePrint), "NoName");
   EXPECT_EQ(desktop.messages.back().caption, "Intet puljenavn!");
@@ -332,7 +332,7 @@ TEST_F(ParticipantEditing, SearchFindsFirstAndNextWithAndWithoutWholeWords) {
   d().setCell(2, Lc::SpillerB, "Hans Ole");
   d().setCell(4, Lc::Klub, "Holeby");
   d().setCell(5, Lc::SpillerA, cp("Ole Ærbo"));
-  RedigerModel& w = app.Form_Rediger;
+  EditParticipantsModel& w = app.participants.Form_Rediger;
   w.Edit_Find = " OLE ";
   w.Button_FindFirstClick();
   EXPECT_EQ(app.editing.markedRow, 2);
@@ -354,18 +354,18 @@ TEST_F(ParticipantEditing, SearchFindsFirstAndNextWithAndWithoutWholeWords) {
 
 TEST_F(ParticipantEditing, CopyLineAndInsert) {
   build({{"M1", {3}}});
-  app.Form_Rediger.Button_CopyLineClick();
+  app.participants.Form_Rediger.Button_CopyLineClick();
   EXPECT_EQ(messageTexts(), Texts{"Markér først den linie, som ønskes kopieret fra."});
   mark(1);
-  app.Form_Rediger.Button_CopyLineClick();
-  EXPECT_TRUE(app.Form_Rediger.Button_InsertLine_Visible());
+  app.participants.Form_Rediger.Button_CopyLineClick();
+  EXPECT_TRUE(app.participants.Form_Rediger.Button_InsertLine_Visible());
 
   mark(3);
   desktop.answer(Answer::No);
-  app.Form_Rediger.Button_InsertLineClick();
+  app.participants.Form_Rediger.Button_InsertLineClick();
   EXPECT_EQ(player(3), "M1p1e3");
   desktop.answer(Answer::Yes);
-  app.Form_Rediger.Button_InsertLineClick();
+  app.participants.Form_Rediger.Button_InsertLineClick();
   EXPECT_EQ(player(3), "M1p1e1");
   EXPECT_EQ(cell(3, Lc::SpillerB), "M1p1e1b");
   EXPECT_EQ(cell(3, Lc::Klub), cell(1, Lc::Klub));
@@ -373,15 +373,15 @@ TEST_F(ParticipantEditing, CopyLineAndInsert) {
   EXPECT_TRUE(d().unsavedChanges);
 
   // Any other button forgets the source.
-  app.Form_Rediger.Button_FindFirstClick();
-  EXPECT_FALSE(app.Form_Rediger.Button_InsertLine_Visible());
+  app.participants.Form_Rediger.Button_FindFirstClick();
+  EXPECT_FALSE(app.participants.Form_Rediger.Button_InsertLine_Visible());
 }
 
 TEST_F(ParticipantEditing, MoveWindowMovesEntriesAndPools) {
   build({{"M1", {2, 3, 2}}, {"A1", {2}}});
-  MoveModel& m = app.Form_Move;
+  MoveModel& m = app.participants.Form_Move;
   mark(1);
-  app.Form_Rediger.Button_MoveClick();
+  app.participants.Form_Rediger.Button_MoveClick();
   ASSERT_TRUE(m.visible);
   EXPECT_EQ(m.Edit_From, "M1p1e1; M1p1e1b; Klub 1");
   EXPECT_EQ(m.Edit_FromPulje, "M1 Pulje 1");
@@ -430,10 +430,10 @@ TEST_F(ParticipantEditing, MoveWindowMovesEntriesAndPools) {
 TEST_F(ParticipantEditing, PoolNamesSingleClassesConsecutiveAndReversedClasses) {
   build({{"M1", {2}}, {"A1", {2, 2}}, {"C2", {3}}});
   desktop.answer(Answer::Cancel);
-  app.Button_ShiftPuljeNamesClick();
+  app.participants.Button_ShiftPuljeNamesClick();
   EXPECT_EQ(desktop.messages.back().text, " intet er ændret ......");
   desktop.answer(Answer::Ok);
-  app.Button_ShiftPuljeNamesClick();
+  app.participants.Button_ShiftPuljeNamesClick();
   EXPECT_EQ(desktop.messages.back().caption, "Skal puljenavne ændres ?");
   EXPECT_EQ(poolNames(), (Texts{"Række M1", "A1 Pulje 1", "A1 Pulje 2", "Række C2"}));
   EXPECT_EQ(cell(1, dcol::kPuljePrint), "Række M1");
@@ -441,20 +441,20 @@ TEST_F(ParticipantEditing, PoolNamesSingleClassesConsecutiveAndReversedClasses) 
   app.settings.CheckBox_NewRaekkeNames = true;
   d().setCell(1, Lc::Pulje, "M1 Pulje 1");
   desktop.answer(Answer::Ok);
-  app.Button_ShiftPuljeNamesClick();
+  app.participants.Button_ShiftPuljeNamesClick();
   EXPECT_EQ(cell(1, Lc::Pulje), "M1");
 
   desktop.answer(Answer::Ok);
-  app.Button_Consecutively_PuljeNamesClick();
+  app.participants.Button_Consecutively_PuljeNamesClick();
   EXPECT_EQ(poolNames(), (Texts{"Pulje 1", "Pulje 2", "Pulje 3", "Pulje 4"}));
   EXPECT_EQ(cell(7, dcol::kPuljePrint), "Pulje 4");
 
   const std::string courtsBefore = cell(1, Lc::Bane);
   desktop.answer(Answer::Cancel);
-  app.Button_SwapRaekkerClick();
+  app.participants.Button_SwapRaekkerClick();
   EXPECT_FALSE(app.settings.CheckBox_BaneInfoLocked);
   desktop.answer(Answer::Ok);
-  app.Button_SwapRaekkerClick();
+  app.participants.Button_SwapRaekkerClick();
   EXPECT_EQ(desktop.messages[desktop.messages.size() - 2].caption,
             " Ombytning af Rækker; C2 eller M1 øverst");
   EXPECT_EQ(desktop.messages.back().text, "Rækker er ombyttet");
@@ -477,14 +477,14 @@ TEST_F(ParticipantEditing, ClearResultsOfTheShownPoolAndOfTheWholeTournament) {
   app.settings.TabControl_Skema_TabIndex = 1;
   desktop.answer(Answer::Ok);      // the pool has results
   desktop.answer(Answer::Cancel);  // the clearing question
-  app.Button_Clear_pulje_resultsClick();
+  app.participants.Button_Clear_pulje_resultsClick();
   EXPECT_EQ(desktop.messages.back().text,
             "   Du er ved at slette ALLE resultater i pulje:\r\n\n       M1 Pulje 2;         Er det OK ?");
   EXPECT_EQ(cell(4, dcol::kP0 + 1), "7");
 
   desktop.answer(Answer::Ok);
   desktop.answer(Answer::Ok);
-  app.Button_Clear_pulje_resultsClick();
+  app.participants.Button_Clear_pulje_resultsClick();
   for (const int column : {dcol::kI20, dcol::kSum, dcol::kPlac, dcol::kP0 + 1, dcol::kMarker}) {
     EXPECT_EQ(cell(4, column), "");
     EXPECT_EQ(cell(6, column), "");
@@ -493,7 +493,7 @@ TEST_F(ParticipantEditing, ClearResultsOfTheShownPoolAndOfTheWholeTournament) {
   EXPECT_TRUE(d().testFlags(4, md::kChanged));
 
   desktop.answer(Answer::Ok);
-  app.Button_Clear_Staevne_ResultsClick();
+  app.participants.Button_Clear_Staevne_ResultsClick();
   EXPECT_EQ(desktop.messages.back().caption, "Slet ALLE indtastede resultater !! ");
   EXPECT_FALSE(d().poolHasResults(1));
   EXPECT_EQ(cell(2, dcol::kSum), "");
@@ -502,18 +502,18 @@ TEST_F(ParticipantEditing, ClearResultsOfTheShownPoolAndOfTheWholeTournament) {
 TEST_F(ParticipantEditing, TheWindowWorksOnlyOnTheParticipantTab) {
   build({{"M1", {3}}});
   app.settings.activeTab = Tab::Skema;
-  app.StringGrid_DeltagerMouseDown(1, 2, true);
-  EXPECT_FALSE(app.Form_Rediger.visible);
-  app.Form_Rediger.Button_InsertNewClick();
+  app.participants.StringGrid_DeltagerMouseDown(1, 2, true);
+  EXPECT_FALSE(app.participants.Form_Rediger.visible);
+  app.participants.Form_Rediger.Button_InsertNewClick();
   EXPECT_TRUE(desktop.messages.empty());
 
   app.settings.activeTab = Tab::Deltagerliste;
-  app.StringGrid_DeltagerMouseDown(1, 2, true);
-  EXPECT_TRUE(app.Form_Rediger.visible);
-  EXPECT_EQ(app.Form_Rediger.Caption, "Rediger Deltagerliste");
+  app.participants.StringGrid_DeltagerMouseDown(1, 2, true);
+  EXPECT_TRUE(app.participants.Form_Rediger.visible);
+  EXPECT_EQ(app.participants.Form_Rediger.Caption, "Rediger Deltagerliste");
   mark(2);
   EXPECT_EQ(app.editing.rowShade(2), (Rgb{255, 255, 255}));
   EXPECT_EQ(app.editing.rowShade(1), participantRowShade(d().number(1, dcol::kCo)));
-  app.Form_Rediger.pageChanged(Tab::Avanceret);
-  EXPECT_FALSE(app.Form_Rediger.visible);
+  app.participants.Form_Rediger.pageChanged(Tab::Avanceret);
+  EXPECT_FALSE(app.participants.Form_Rediger.visible);
 }

@@ -37,14 +37,14 @@ class TrmFilesTest : public DesktopTest {
 
 TEST_F(TrmFilesTest, SaveAsCompletesTheNameAndEnablesUpdate) {
   desktop.chooseFile(dir.path() / "pokal");
-  app.Button_SaveAsTrmFileClick();
+  app.files.Button_SaveAsTrmFileClick();
   ASSERT_EQ(desktop.fileDialogs.size(), 1u);
   EXPECT_EQ(desktop.fileDialogs[0].title, "Skriv (gem, for opdatering) Krocket data (TRM) fil");
   EXPECT_EQ(desktop.fileDialogs[0].filter, "TRM filer (*.trm)|*.trm");
   EXPECT_EQ(desktop.fileDialogs[0].defaultExt, "trm");
   EXPECT_TRUE(fs::exists(dir.path() / "pokal.trm"));
   EXPECT_EQ(app.config.TrmWriteFileName, dir.path() / "pokal.trm");
-  EXPECT_TRUE(app.settings.Button_UpdateSavedTrmFile_Enabled);
+  EXPECT_TRUE(app.files.Button_UpdateSavedTrmFile_Enabled());
   EXPECT_FALSE(app.deltager.unsavedChanges);
   EXPECT_TRUE(desktop.messages.empty());
 }
@@ -53,43 +53,43 @@ TEST_F(TrmFilesTest, SaveAsOverAnExistingFileAsksFirst) {
   const auto file = dir.write("pokal.trm", "gammel");
   desktop.chooseFile(file);
   desktop.answer(Answer::Cancel);
-  app.Button_SaveAsTrmFileClick();
+  app.files.Button_SaveAsTrmFileClick();
   ASSERT_EQ(desktop.messages.size(), 2u);
   EXPECT_EQ(desktop.messages[0].text, "  Må filen overskrives ? ");
   EXPECT_EQ(desktop.messages[0].caption, "Filen eksisterer! ");
   EXPECT_EQ(desktop.messages[1].text, "  Der er IKKE skrevet til Filen!  ");
   EXPECT_EQ(readFile(file), "gammel");
   EXPECT_TRUE(app.deltager.unsavedChanges);
-  EXPECT_FALSE(app.settings.Button_UpdateSavedTrmFile_Enabled);
+  EXPECT_FALSE(app.files.Button_UpdateSavedTrmFile_Enabled());
 
   desktop.chooseFile(file);
   desktop.answer(Answer::Ok);
-  app.Button_SaveAsTrmFileClick();
+  app.files.Button_SaveAsTrmFileClick();
   EXPECT_NE(readFile(file), "gammel");
 }
 
 TEST_F(TrmFilesTest, CancelledSaveAsKeepsTheQuestionForLeaving) {
   desktop.chooseFile(std::nullopt);
-  app.Button_SaveAsTrmFileClick();
+  app.files.Button_SaveAsTrmFileClick();
   EXPECT_TRUE(app.deltager.unsavedChanges);
   desktop.answer(Answer::Cancel);
-  EXPECT_FALSE(app.FormCloseQuery());
+  EXPECT_FALSE(app.mainWindow.FormCloseQuery());
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, kUnsavedText);
   EXPECT_EQ(desktop.messages[0].caption, "Der er udført ændringer! ");
   desktop.answer(Answer::Ok);
-  EXPECT_TRUE(app.FormCloseQuery());
+  EXPECT_TRUE(app.mainWindow.FormCloseQuery());
 }
 
 TEST_F(TrmFilesTest, UpdateConfirmationCanBeSilencedUntilTheNextSaveAs) {
-  app.Button_UpdateSavedTrmFileClick();  // disabled before a save as
+  app.files.Button_UpdateSavedTrmFileClick();  // disabled before a save as
   EXPECT_TRUE(desktop.messages.empty());
   desktop.chooseFile(dir.path() / "pokal.trm");
-  app.Button_SaveAsTrmFileClick();
+  app.files.Button_SaveAsTrmFileClick();
 
   app.deltager.unsavedChanges = true;
   desktop.answer(Answer::No);
-  app.UpdateSavedTrmFileClick();
+  app.files.UpdateSavedTrmFileClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   const std::string name = (dir.path() / "pokal.trm").string();
   EXPECT_EQ(desktop.messages[0].text,
@@ -101,22 +101,22 @@ TEST_F(TrmFilesTest, UpdateConfirmationCanBeSilencedUntilTheNextSaveAs) {
   EXPECT_EQ(desktop.messages[0].buttons, Buttons::YesNo);
   EXPECT_FALSE(app.deltager.unsavedChanges);
 
-  app.Button_UpdateSavedTrmFileClick();
+  app.files.Button_UpdateSavedTrmFileClick();
   EXPECT_EQ(desktop.messages.size(), 1u);
 
   desktop.chooseFile(dir.path() / "pokal.trm");
   desktop.answer(Answer::Ok);  // overwrite
-  app.Button_SaveAsTrmFileClick();
+  app.files.Button_SaveAsTrmFileClick();
   desktop.answer(Answer::Yes);
-  app.Button_UpdateSavedTrmFileClick();
+  app.files.Button_UpdateSavedTrmFileClick();
   EXPECT_EQ(desktop.messages.back().caption, "Skal denne boks vises fremover");
 }
 
 TEST_F(TrmFilesTest, AlternativeCopyLeavesTheSavedNameAlone) {
   desktop.chooseFile(dir.path() / "pokal.trm");
-  app.Button_SaveAsTrmFileClick();
+  app.files.Button_SaveAsTrmFileClick();
   desktop.chooseFile(dir.path() / "usb.trm");
-  app.SaveAlternativeTrmFileClick();
+  app.files.SaveAlternativeTrmFileClick();
   EXPECT_EQ(desktop.fileDialogs.back().title, "Skriv alternativ Krocket (TRM) fil");
   EXPECT_EQ(app.config.TrmAlternativeFileName, dir.path() / "usb.trm");
   EXPECT_EQ(app.config.TrmWriteFileName, dir.path() / "pokal.trm");
@@ -125,11 +125,11 @@ TEST_F(TrmFilesTest, AlternativeCopyLeavesTheSavedNameAlone) {
 }
 
 TEST_F(TrmFilesTest, FileSeriesNumbersItsFilesAndStopsAtAClash) {
-  AutoIncrWrTrmModel& window = app.Form_AutoIncrWr_Trm;
-  app.Button_AutoIncr_TrmFileClick();
+  FileSeriesModel& window = app.files.Form_AutoIncrWr_Trm;
+  app.files.Button_AutoIncr_TrmFileClick();
   EXPECT_TRUE(window.visible);
-  EXPECT_EQ(utf8(window.Button_Continue_Caption), "Vælg fil-basis-navn");
-  EXPECT_FALSE(window.Button_StopFile_Serie_Enabled);
+  EXPECT_EQ(utf8(window.Button_Continue_Caption()), "Vælg fil-basis-navn");
+  EXPECT_FALSE(window.Button_StopFile_Serie_Enabled());
 
   desktop.chooseFile(dir.path() / "Pokal.trm");
   desktop.answer(Answer::Yes);
@@ -140,26 +140,26 @@ TEST_F(TrmFilesTest, FileSeriesNumbersItsFilesAndStopsAtAClash) {
   EXPECT_FALSE(fs::exists(dir.path() / "Pokal.trm"));
   EXPECT_EQ(desktop.messages.back().text,
             "Filen \"" + (dir.path() / "Pokal_1.trm").string() + "\" er skrevet ok.\r\n\r\n");
-  EXPECT_TRUE(app.settings.Button_AutoIncr_Next_file_Enabled);
-  EXPECT_TRUE(window.Button_StopFile_Serie_Enabled);
+  EXPECT_TRUE(app.files.Button_AutoIncr_Next_file_Enabled());
+  EXPECT_TRUE(window.Button_StopFile_Serie_Enabled());
   window.show();
-  EXPECT_EQ(utf8(window.Button_Continue_Caption), "Skriv til næste Trm-fil");
+  EXPECT_EQ(utf8(window.Button_Continue_Caption()), "Skriv til næste Trm-fil");
 
   desktop.answer(Answer::No);
-  app.CreateNextFileClick();
+  app.files.CreateNextFileClick();
   EXPECT_TRUE(fs::exists(dir.path() / "Pokal_2.trm"));
-  app.Button_AutoIncr_Next_fileClick();  // silenced
+  app.files.Button_AutoIncr_Next_fileClick();  // silenced
   EXPECT_TRUE(fs::exists(dir.path() / "Pokal_3.trm"));
   EXPECT_EQ(desktop.messages.size(), 2u);
 
   dir.write("Pokal_4.trm", "fremmed");
-  app.Button_AutoIncr_Next_fileClick();
+  app.files.Button_AutoIncr_Next_fileClick();
   EXPECT_EQ(desktop.messages.back().text, "FEJL: Filen \"" + (dir.path() / "Pokal_4.trm").string() +
                                               "\" findes allerede!  Fil-serien standses!");
   EXPECT_EQ(desktop.messages.back().caption, "Filen eksisterer!");
   EXPECT_EQ(readFile(dir.path() / "Pokal_4.trm"), "fremmed");
-  EXPECT_FALSE(app.settings.Button_AutoIncr_Next_file_Enabled);
-  EXPECT_FALSE(window.Button_StopFile_Serie_Enabled);
+  EXPECT_FALSE(app.files.Button_AutoIncr_Next_file_Enabled());
+  EXPECT_FALSE(window.Button_StopFile_Serie_Enabled());
   EXPECT_EQ(app.trmWrite.seriesCounter, 0);
 
   // The next start asks for a base name again.
@@ -184,7 +184,7 @@ TEST_F(TrmFilesTest, SeriesBaseNameRules) {
   };
   for (const Case& c : cases) {
     desktop.chooseFile(dir.path() / c.chosen);
-    app.Form_AutoIncrWr_Trm.Button_ContinueClick();
+    app.files.Form_AutoIncrWr_Trm.Button_ContinueClick();
     ASSERT_FALSE(desktop.messages.empty());
     if (*c.text) {
       EXPECT_EQ(desktop.messages.back().text, c.text);
@@ -200,31 +200,31 @@ TEST_F(TrmFilesTest, SeriesBaseNameRules) {
 TEST_F(TrmFilesTest, StopFileSerie) {
   desktop.chooseFile(dir.path() / "Pokal");
   desktop.answer(Answer::No);
-  app.Form_AutoIncrWr_Trm.Button_ContinueClick();
-  app.Form_AutoIncrWr_Trm.Button_StopFile_SerieClick();
+  app.files.Form_AutoIncrWr_Trm.Button_ContinueClick();
+  app.files.Form_AutoIncrWr_Trm.Button_StopFile_SerieClick();
   EXPECT_EQ(app.trmWrite.seriesCounter, 0);
   EXPECT_TRUE(app.trmWrite.showSeriesConfirmation);
-  EXPECT_FALSE(app.settings.Button_AutoIncr_Next_file_Enabled);
-  app.Form_AutoIncrWr_Trm.Button_HelpClick();
+  EXPECT_FALSE(app.files.Button_AutoIncr_Next_file_Enabled());
+  app.files.Form_AutoIncrWr_Trm.Button_HelpClick();
   EXPECT_EQ(desktop.informations.back().caption, "Hjælpetekst");
 }
 
 TEST_F(TrmFilesTest, LoadAsksFirstAndResetsTheSaveState) {
   desktop.chooseFile(dir.path() / "pokal.trm");
-  app.Button_SaveAsTrmFileClick();
+  app.files.Button_SaveAsTrmFileClick();
   desktop.chooseFile(dir.path() / "Serie");
   desktop.answer(Answer::No);
-  app.Form_AutoIncrWr_Trm.Button_ContinueClick();
+  app.files.Form_AutoIncrWr_Trm.Button_ContinueClick();
   app.deltager.unsavedChanges = true;
 
   desktop.answer(Answer::Cancel);
-  app.Button_ReadTrmFileClick();
+  app.files.Button_ReadTrmFileClick();
   EXPECT_EQ(desktop.messages.back().text, kUnsavedText);
   EXPECT_TRUE(app.deltager.unsavedChanges);
 
   desktop.answer(Answer::Ok);
   desktop.chooseFile(dir.path() / "pokal");  // the first filter adds .trm
-  app.IndlsTRMFil1Click();
+  app.files.IndlsTRMFil1Click();
   EXPECT_EQ(utf8(desktop.fileDialogs.back().title), "Læs Krocket data (TRM) fil");
   EXPECT_EQ(desktop.fileDialogs.back().filter, "TRM filer (*.trm)|*.trm|Alle filer (*.*)|*.*");
   EXPECT_FALSE(app.deltager.unsavedChanges);
@@ -232,22 +232,22 @@ TEST_F(TrmFilesTest, LoadAsksFirstAndResetsTheSaveState) {
   EXPECT_EQ(app.settings.activeTab, Tab::Deltagerliste);
   EXPECT_FALSE(app.settings.enabled.Memo_PuljeDef);
   EXPECT_FALSE(app.settings.enabled.RadioGroup_PuljePreload);
-  EXPECT_FALSE(app.settings.Button_UpdateSavedTrmFile_Enabled);
-  EXPECT_FALSE(app.settings.Button_AutoIncr_Next_file_Enabled);
+  EXPECT_FALSE(app.files.Button_UpdateSavedTrmFile_Enabled());
+  EXPECT_FALSE(app.files.Button_AutoIncr_Next_file_Enabled());
   EXPECT_EQ(app.trmWrite.seriesCounter, 0);
   EXPECT_FALSE(app.trmWrite.showSeriesConfirmation);
   EXPECT_FALSE(app.trmWrite.showUpdateConfirmation);
-  EXPECT_FALSE(app.settings.CheckBox_KampSkemaNo_Enabled);
+  EXPECT_FALSE(app.printing.CheckBox_KampSkemaNo_Enabled());
 }
 
 TEST_F(TrmFilesTest, CancelledOrMissingFileLeavesTheTournament) {
   app.deltager.unsavedChanges = false;
   const int rows = app.deltager.rowCount();
   desktop.chooseFile(std::nullopt);
-  EXPECT_FALSE(app.trmFiles.load());
+  EXPECT_FALSE(app.files.load());
   desktop.chooseFile(dir.path() / "findes-ikke.trm");
-  EXPECT_FALSE(app.trmFiles.load());
-  EXPECT_FALSE(app.trmFiles.load(dir.path() / "heller-ikke.trm"));
+  EXPECT_FALSE(app.files.load());
+  EXPECT_FALSE(app.files.load(dir.path() / "heller-ikke.trm"));
   ASSERT_EQ(desktop.messages.size(), 2u);
   EXPECT_EQ(desktop.messages[0].text, "Filen findes ikke!");
   EXPECT_EQ(desktop.messages[0].caption, "");
@@ -260,13 +260,13 @@ TEST_F(TrmFilesTest, MatchNumbersComeBackWithTheFile) {
   ASSERT_TRUE(app.trmWrite.write(file));
   app.deltager.unsavedChanges = false;
   app.settings.CheckBox_KampSkemaNo = false;
-  ASSERT_TRUE(app.trmFiles.load(file));
+  ASSERT_TRUE(app.files.load(file));
   EXPECT_TRUE(app.kampNr.exist());
   EXPECT_EQ(app.kampNr.state(), C_Kamp_Nr::State::All);
   EXPECT_TRUE(app.deltager.matchNumbersExist);
   EXPECT_TRUE(app.settings.CheckBox_KampSkemaNo);
-  EXPECT_TRUE(app.settings.CheckBox_KampSkemaNo_Enabled);
-  EXPECT_TRUE(app.settings.CheckBox_AllPlayers_Visible);
+  EXPECT_TRUE(app.printing.CheckBox_KampSkemaNo_Enabled());
+  EXPECT_TRUE(app.printing.CheckBox_AllPlayers_Visible());
   EXPECT_EQ(app.deltager.cell(3, dcol::kSkNr), "3");
   EXPECT_EQ(app.kampNr.slot(1).poolId, 1);
 }
@@ -282,12 +282,12 @@ TEST_F(TrmFilesTest, FailedWriteLeavesTheOldFileAndTheFlag) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   desktop.chooseFile(file);
   desktop.answer(Answer::Ok);  // overwrite
-  app.Button_SaveAsTrmFileClick();
+  app.files.Button_SaveAsTrmFileClick();
   setrlimit(RLIMIT_FSIZE, &old);
 
   EXPECT_EQ(readFile(file), "den gamle fil");
   EXPECT_TRUE(app.deltager.unsavedChanges);
-  EXPECT_FALSE(app.settings.Button_UpdateSavedTrmFile_Enabled);
+  EXPECT_FALSE(app.files.Button_UpdateSavedTrmFile_Enabled());
   ASSERT_EQ(desktop.messages.size(), 2u);
   EXPECT_EQ(desktop.messages[1].text,
             "Filen \"" + file.string() + "\" kunne ikke gemmes:\r\nder er ikke plads til filen på drevet.");
@@ -311,7 +311,7 @@ TEST_F(TrmFilesTest, WriteIntoAMissingFolderFails) {
   EXPECT_FALSE(result);
   EXPECT_EQ(result.reason, "mappen findes ikke");
   desktop.chooseFile(dir.path() / "mangler" / "pokal.trm");
-  app.Button_SaveAsTrmFileClick();
+  app.files.Button_SaveAsTrmFileClick();
   EXPECT_EQ(desktop.messages.back().caption, "Fejl ved skrivning af fil");
   EXPECT_TRUE(app.deltager.unsavedChanges);
 }

@@ -24,14 +24,14 @@ const char* exampleOf(StaevneFormat type) {
 }
 
 void buildExample(Application& app, StaevneFormat type) {
-  app.RadioGroup_StaevneFormatClick(static_cast<int>(type));
-  app.RadioGroup_PuljePreloadClick(0);
+  app.settingsController.RadioGroup_StaevneFormatClick(static_cast<int>(type));
+  app.settingsController.RadioGroup_PuljePreloadClick(0);
   ASSERT_TRUE(app.process.readNamesFileFrom(example(exampleOf(type))));
   ASSERT_TRUE(app.process.poolsBuilt());
 }
 
 void numberAllMatches(Application& app) {
-  app.Button_DanAlleKampNumreClick();
+  app.matchNumbers.Button_DanAlleKampNumreClick();
 }
 
 void buildRichTournament(Application& app, StaevneFormat type) {

@@ -102,7 +102,7 @@ TEST_F(TrmFormat, FreeTextsPassTheCommaGuardAndNothingElseDoes) {
   EXPECT_EQ(writtenLine("<tilmelding/="), "<tilmelding/=1,Jens Hansen,Vejle,Bo Nielsen,,M1>");
 
   Application other(desktop);
-  other.FormActivate();
+  other.mainWindow.FormActivate();
   other.trmRead.readBytes(written());
   EXPECT_EQ(utf8(other.settings.Edit_StaevneNavn), "Vejle, 12. maj – Ærø Cup");
   EXPECT_EQ(utf8(other.settings.Edit_Location), "Åbenrå Krocketbane, søndag");
@@ -123,7 +123,7 @@ TEST_F(TrmFormat, RowLinesCarryTheValuesOfTheirType) {
   for (const Case& c : cases) {
     ScriptedDesktop quiet;
     Application fresh(quiet);
-    fresh.FormActivate();
+    fresh.mainWindow.FormActivate();
     buildExample(fresh, c.type);
     std::string row;
     for (const std::string& line : trmLines(fresh.trmWrite.build())) {
@@ -147,7 +147,7 @@ TEST_F(TrmFormat, RegistrationLinesFollowTheNamesFileOfEachType) {
   for (const auto& [type, expected] : cases) {
     ScriptedDesktop quiet;
     Application fresh(quiet);
-    fresh.FormActivate();
+    fresh.mainWindow.FormActivate();
     buildExample(fresh, type);
     const auto lines = trmLines(fresh.trmWrite.build());
     const auto it = std::find_if(lines.begin(), lines.end(),
@@ -157,7 +157,7 @@ TEST_F(TrmFormat, RegistrationLinesFollowTheNamesFileOfEachType) {
     // And back into the same columns.
     ScriptedDesktop quiet2;
     Application back(quiet2);
-    back.FormActivate();
+    back.mainWindow.FormActivate();
     back.trmRead.readBytes(fresh.trmWrite.build());
     for (int col = 0; col < 8; ++col) {
       EXPECT_EQ(back.tilmelding.StringGrid_Tilmelding.cell(1, col),
@@ -169,7 +169,7 @@ TEST_F(TrmFormat, RegistrationLinesFollowTheNamesFileOfEachType) {
 }
 
 TEST_F(TrmFormat, UndefinedTypeIsReportedOnceAndTheRestLoads) {
-  app.RadioGroup_StaevneFormatClick(1);
+  app.settingsController.RadioGroup_StaevneFormatClick(1);
   readLines({"<format/=7>", "<stævne=1,1,1,0,0,Pokal,Vejle>", "<pulje=0,0,M1 Pulje 1,3,0>",
              "<hold/=0,Jens,Vejle,,><tilmeld/=1,M1><point/=,><result/=,,,,>"});
   ASSERT_EQ(desktop.messages.size(), 1u);
@@ -227,7 +227,7 @@ TEST_F(TrmFormat, ResultLogListsEverySlotFromTheFirstToTheLastInUse) {
   EXPECT_EQ(line, expected + ">");
 
   Application other(desktop);
-  other.FormActivate();
+  other.mainWindow.FormActivate();
   other.trmRead.readBytes(written());
   EXPECT_EQ(other.kampNr.slot(1).registration, "10:02");
   EXPECT_EQ(other.kampNr.slot(2).registration, "Ikke registreret");

@@ -44,7 +44,7 @@ TEST_P(TrmRoundTrip, WrittenReadAndWrittenAgainIsTheSameFile) {
 
   ScriptedDesktop otherDesktop;
   Application other(otherDesktop);
-  other.FormActivate(file);  // as "turnova rig.trm" starts
+  other.mainWindow.FormActivate(file);  // as "turnova rig.trm" starts
   EXPECT_TRUE(otherDesktop.problems().empty());
   const std::string second = other.trmWrite.build();
   EXPECT_EQ(withoutTimeStamp(second), withoutTimeStamp(first));
@@ -72,7 +72,7 @@ class TrmDamaged : public DesktopTest {
   void readQuietly(const std::string& bytes) {
     ScriptedDesktop quiet;
     Application other(quiet);
-    other.FormActivate();
+    other.mainWindow.FormActivate();
     other.trmRead.readBytes(bytes);
     other.trmWrite.build();
     for (const auto& m : quiet.messages) EXPECT_EQ(m.caption, "Ugyldig 'Stævnetype'");
@@ -89,7 +89,7 @@ TEST_F(TrmDamaged, LineCutInTheMiddleKeepsWhatCameBefore) {
   const std::string cut = good.substr(0, good.find("<point/=", row) + 12);
   ScriptedDesktop quiet;
   Application other(quiet);
-  other.FormActivate();
+  other.mainWindow.FormActivate();
   other.trmRead.readBytes(cut);
   EXPECT_EQ(other.deltager.rowCount(), 2);
   EXPECT_EQ(other.deltager.cell(1, Lc::SpillerA), app.deltager.cell(1, Lc::SpillerA));
@@ -123,7 +123,7 @@ TEST_F(TrmDamaged, FiftyMegabytesOfRowsStopAtTheTableLimit) {
   const auto file = dir.write("stor.trm", huge);
   ScriptedDesktop quiet;
   Application other(quiet);
-  other.FormActivate();
+  other.mainWindow.FormActivate();
   ASSERT_TRUE(other.trmRead.read(file));
   EXPECT_EQ(other.deltager.rowCount(), C_TRM_Read::kMostRows);
 }

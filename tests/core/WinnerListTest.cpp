@@ -90,7 +90,7 @@ TEST_F(WinnerListTest, OnlyFinalsLeavesOutTheHeadingsWhenTheFirstPoolIsNoFinal) 
   ASSERT_FALSE(isFinalPool(d, 1));
   const auto list = app.winnerList.workList(2, true, false);
   EXPECT_EQ(static_cast<int>(list.size()), finals);
-  app.Button_WinnerListPrintClick();
+  app.printing.Button_WinnerListPrintClick();
   const std::string page = readFile(out.path() / "WinnerList.html");
   EXPECT_EQ(page.find("Points:"), std::string::npos);
   EXPECT_EQ(desktop.opened, std::vector<fs::path>{out.path() / "WinnerList.html"});
@@ -101,7 +101,7 @@ TEST_F(WinnerListTest, HoldPageSumsBothPairsTwenties) {
   C_Deltager& d = app.deltager;
   playPool(d, 1);
   d.setCell(1, Lc::Klub, cp("Ærø & Co"));
-  app.Button_WinnerListPrintClick();
+  app.printing.Button_WinnerListPrintClick();
   const std::string page = readFile(out.path() / "WinnerList.html");
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n", 0), 0u);
   EXPECT_NE(page.find("<title> Vinder liste </title>"), std::string::npos);
@@ -121,7 +121,7 @@ TEST_F(WinnerListTest, HoldPageSumsBothPairsTwenties) {
 }
 
 TEST_F(WinnerListTest, NothingReadIn) {
-  app.Button_WinnerListPrintClick();
+  app.printing.Button_WinnerListPrintClick();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Der er intet indlæst...");
 }

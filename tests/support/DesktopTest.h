@@ -14,7 +14,7 @@ namespace turnova::test {
 // test that left a scripted answer unused or met a question it had no answer for.
 class DesktopTest : public ::testing::Test {
  protected:
-  DesktopTest() { app.FormActivate(); }
+  DesktopTest() { app.mainWindow.FormActivate(); }
   void TearDown() override {
     for (const std::string& problem : desktop.problems()) ADD_FAILURE() << problem;
   }

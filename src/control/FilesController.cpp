@@ -1,7 +1,15 @@
-#include "storage/TrmFiles.h"
+#include "control/FilesController.h"
 
-#include "core/Application.h"
+#include "core/C_Deltager.h"
+#include "core/C_Tilmelding.h"
+#include "core/Settings.h"
+#include "core/UnsavedChanges.h"
 #include "platform/Desktop.h"
+#include "schedule/C_FordelKey.h"
+#include "schedule/C_Kamp_Nr.h"
+#include "storage/C_Config.h"
+#include "storage/C_TRM_Read.h"
+#include "storage/C_TRM_Write.h"
 #include "storage/File_io.h"
 #include "text/Literal.h"
 
@@ -16,27 +24,29 @@ const char* const kConfirmCaption = "Skal denne boks vises fremover";
 
 }  // namespace
 
-TrmFiles::TrmFiles(Application& app) : app_(app) {}
+FilesController::FilesController(const Services& services)
+    : Form_AutoIncrWr_Trm(*this, services.writer, services.desktop), s_(services) {}
 
-bool TrmFiles::seriesRunning() const {
-  return app_.trmWrite.seriesCounter != 0;
+bool FilesController::seriesRunning() const {
+  return s_.writer.seriesCounter != 0;
 }
 
-bool TrmFiles::writeFile(const fs::path& file) {
-  const WriteResult result = app_.trmWrite.write(file);
+bool FilesController::writeFile(const fs::path& file) {
+  const WriteResult result = s_.writer.write(file);
   if (!result) {
-    reportWriteFailure(app_.desktop, file, result);
+    reportWriteFailure(s_.desktop, file, result);
     return false;
   }
-  app_.deltager.unsavedChanges = false;
+  s_.deltager.unsavedChanges = false;
+  s_.changes.notify({Change::FileState});
   return true;
 }
 
-bool TrmFiles::save(SaveMode mode) {
-  boundPrintSettings(app_.settings);
-  C_Config& config = app_.config;
-  C_TRM_Write& writer = app_.trmWrite;
-  Desktop& desktop = app_.desktop;
+bool FilesController::save(SaveMode mode) {
+  boundPrintSettings(s_.settings);
+  C_Config& config = s_.config;
+  C_TRM_Write& writer = s_.writer;
+  Desktop& desktop = s_.desktop;
   switch (mode) {
     case SaveMode::SaveAs: {
       const auto name = File_io::saveDialogAsking(
@@ -46,7 +56,7 @@ bool TrmFiles::save(SaveMode mode) {
       // Only a name that was written becomes the one "Opdatér" writes to.
       config.TrmWriteFileName = *name;
       writer.showUpdateConfirmation = true;
-      app_.settings.Button_UpdateSavedTrmFile_Enabled = true;
+      updateSavedEnabled_ = true;
       return true;
     }
     case SaveMode::UpdateSaved: {
@@ -74,13 +84,13 @@ bool TrmFiles::save(SaveMode mode) {
   return false;
 }
 
-bool TrmFiles::nextSeriesFile() {
-  C_TRM_Write& writer = app_.trmWrite;
-  Desktop& desktop = app_.desktop;
+bool FilesController::nextSeriesFile() {
+  C_TRM_Write& writer = s_.writer;
+  Desktop& desktop = s_.desktop;
   std::error_code error;
   if (writer.seriesCounter == 0) {
-    const auto name = File_io::saveDialogFullPath(
-        desktop, {"Auto incr. filename", kTrmFilter, app_.config.TrmWriteFileName});
+    const auto name =
+        File_io::saveDialogFullPath(desktop, {"Auto incr. filename", kTrmFilter, s_.config.TrmWriteFileName});
     if (!name) return false;
     if (fs::exists(*name, error)) {
       desktop.messageBox("FEJL: En bestående fil kan ikke overskrives."_cp, "Filen eksisterer!", Buttons::Ok);
@@ -112,8 +122,6 @@ bool TrmFiles::nextSeriesFile() {
     if (--writer.seriesCounter == 0) stopSeries();
     return false;
   }
-  app_.settings.Button_AutoIncr_Next_file_Enabled = true;
-  app_.Form_AutoIncrWr_Trm.refresh();
   if (writer.showSeriesConfirmation &&
       desktop.messageBox("Filen \"" + pathText(file) + "\" er skrevet ok.\r\n\r\n", kConfirmCaption,
                          Buttons::YesNo) == Answer::No) {
@@ -122,58 +130,55 @@ bool TrmFiles::nextSeriesFile() {
   return true;
 }
 
-void TrmFiles::stopSeries() {
-  C_TRM_Write& writer = app_.trmWrite;
+void FilesController::stopSeries() {
+  C_TRM_Write& writer = s_.writer;
   writer.seriesCounter = 0;
   writer.seriesBaseName.clear();
   writer.showSeriesConfirmation = true;
-  app_.settings.Button_AutoIncr_Next_file_Enabled = false;
-  app_.Form_AutoIncrWr_Trm.refresh();
+  s_.changes.notify({Change::FileState});
 }
 
-bool TrmFiles::load(const fs::path& file) {
-  if (!app_.confirmDiscardChanges()) return false;
+bool FilesController::load(const fs::path& file) {
+  if (!confirmDiscardChanges(s_.deltager, s_.desktop)) return false;
   fs::path name = file;
   bool read = false;
   if (name.empty()) {
     const auto chosen = File_io::readDialog(
-        app_.desktop, {"Læs Krocket data (TRM) fil"_cp, "TRM filer (*.trm)|*.trm|Alle filer (*.*)|*.*",
-                       app_.config.TrmReadFileName});
+        s_.desktop, {"Læs Krocket data (TRM) fil"_cp, "TRM filer (*.trm)|*.trm|Alle filer (*.*)|*.*",
+                     s_.config.TrmReadFileName});
     if (chosen) name = *chosen;
   } else {
     std::error_code error;
     if (!fs::exists(name, error)) {
-      app_.desktop.showMessage("Filen findes ikke!");
+      s_.desktop.showMessage("Filen findes ikke!");
       name.clear();
     }
   }
-  if (!name.empty()) read = app_.trmRead.read(name);
+  if (!name.empty()) read = s_.reader.read(name);
 
-  Settings& s = app_.settings;
+  Settings& s = s_.settings;
   if (read) {
     s.activeTab = Tab::Deltagerliste;
     s.enabled.RadioGroup_PuljePreload = false;
     s.enabled.Memo_PuljeDef = false;
-    app_.kampNr.rebuildAfterLoad(app_.deltager, C_Kamp_Nr::keysOf(app_.fordelKey));
-    app_.deltager.fillWidthDefaults();
+    s_.kampNr.rebuildAfterLoad(s_.deltager, C_Kamp_Nr::keysOf(s_.fordelKey));
+    s_.deltager.fillWidthDefaults();
     stopSeries();
-    C_TRM_Write& writer = app_.trmWrite;
+    C_TRM_Write& writer = s_.writer;
     writer.showSeriesConfirmation = false;
     writer.showUpdateConfirmation = false;
-    s.Button_UpdateSavedTrmFile_Enabled = false;
+    updateSavedEnabled_ = false;
   }
   afterEveryLoad();
+  if (read) s_.changes.notify({Change::TableReset});
   return read;
 }
 
-void TrmFiles::afterEveryLoad() {
-  Settings& s = app_.settings;
-  app_.tilmelding.setReadButtonFace(s);
-  const bool numbers = app_.kampNr.exist();
-  s.CheckBox_KampSkemaNo = numbers;
-  s.CheckBox_KampSkemaNo_Enabled = numbers;
-  s.CheckBox_AllPlayers_Visible = numbers && !isSingleEntry(s.type());
-  app_.deltager.showColumns();
+void FilesController::afterEveryLoad() {
+  Settings& s = s_.settings;
+  s_.tilmelding.setReadButtonFace(s);
+  s.CheckBox_KampSkemaNo = s_.kampNr.exist();
+  s_.deltager.showColumns();
 }
 
 }  // namespace turnova

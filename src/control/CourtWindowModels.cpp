@@ -1,8 +1,10 @@
-#include "core/CourtDialogs.h"
+#include "control/CourtWindowModels.h"
 
-#include "core/Application.h"
+#include "core/C_Deltager.h"
 #include "core/CourtNumbering.h"
 #include "core/HelpTexts.h"
+#include "core/Settings.h"
+#include "core/TableEditing.h"
 #include "platform/Desktop.h"
 #include "text/Literal.h"
 
@@ -11,10 +13,12 @@ using namespace literals;
 
 // --- Form_Bane_Calc ---
 
-BaneCalcModel::BaneCalcModel(Application& app) : app_(app) {}
+CourtCalcModel::CourtCalcModel(Settings& settings, C_Deltager& deltager, TableEditing& editing,
+                               Desktop& desktop)
+    : settings_(settings), deltager_(deltager), editing_(editing), desktop_(desktop) {}
 
-void BaneCalcModel::open(int atRow, int withMode) {
-  C_Deltager& d = app_.deltager;
+void CourtCalcModel::open(int atRow, int withMode) {
+  C_Deltager& d = deltager_;
   row = atRow;
   mode = withMode;
   const bool existing = mode == ExistingPool;
@@ -38,50 +42,50 @@ void BaneCalcModel::open(int atRow, int withMode) {
   visible = true;
 }
 
-void BaneCalcModel::recountAndClose() {
-  app_.deltager.countPools();
-  courtSettingsChanged(app_.deltager);
+void CourtCalcModel::recountAndClose() {
+  deltager_.countPools();
+  courtSettingsChanged(deltager_);
   visible = false;
 }
 
-void BaneCalcModel::Button_OkClick() {
+void CourtCalcModel::Button_OkClick() {
   if (!visible) return;
   if (mode == ExistingPool) {
-    app_.deltager.setNoAutoCourts(row, !CheckBox_BaneAutoCalc);
+    deltager_.setNoAutoCourts(row, !CheckBox_BaneAutoCalc);
   } else {
     // The bit goes onto the new pool as it is made, so the numbering that
     // follows the insertion already leaves a pool without courts alone.
-    app_.editing.insertPool(row, Edit_NewPulje, mode == NewClass, CheckBox_BaneAutoCalc);
+    editing_.insertPool(row, Edit_NewPulje, mode == NewClass, CheckBox_BaneAutoCalc);
   }
   recountAndClose();
 }
 
-void BaneCalcModel::Button_CloseClick() {
+void CourtCalcModel::Button_CloseClick() {
   recountAndClose();
 }
 
-void BaneCalcModel::CheckBox_BaneAutoCalcClick(bool checked) {
+void CourtCalcModel::CheckBox_BaneAutoCalcClick(bool checked) {
   CheckBox_BaneAutoCalc = checked;
   // A new pool does not exist yet; its bit is set when it is inserted.
   if (mode != ExistingPool) return;
-  app_.deltager.setNoAutoCourts(row, !checked);
-  app_.deltager.unsavedChanges = true;
+  deltager_.setNoAutoCourts(row, !checked);
+  deltager_.unsavedChanges = true;
 }
 
-void BaneCalcModel::Button_ReCalculate_BaneNrNowClick() {
-  C_Deltager& d = app_.deltager;
-  if (app_.settings.CheckBox_BaneInfoLocked) {
-    app_.desktop.messageBox("Al Banenummer-beregning er LÅST. \r\n Se fanen Deltager, Banenumre"_cp,
-                            "Bane er numre låst"_cp, Buttons::Ok);
+void CourtCalcModel::Button_ReCalculate_BaneNrNowClick() {
+  C_Deltager& d = deltager_;
+  if (settings_.CheckBox_BaneInfoLocked) {
+    desktop_.messageBox("Al Banenummer-beregning er LÅST. \r\n Se fanen Deltager, Banenumre"_cp,
+                        "Bane er numre låst"_cp, Buttons::Ok);
     return;
   }
-  if (!app_.editing.confirmPools(row)) return;
+  if (!editing_.confirmPools(row)) return;
   d.setNoAutoCourts(row, !CheckBox_BaneAutoCalc);
   d.countPools();
   numberCourts(d);
 }
 
-std::string BaneCalcModel::helpText(int forMode) {
+std::string CourtCalcModel::helpText(int forMode) {
   const std::string& explanation =
       "Hvis feltet IKKE er markeret, springes puljen over, når der beregnes banenumre for stævnets øvrige "
       "puljer.\r\nFeltet 'bane' skal derfor udfyldes manuelt (Fane \"Deltagerliste\": Højre musetast, knap "
@@ -110,33 +114,34 @@ std::string BaneCalcModel::helpText(int forMode) {
          "\"Fastlås banenumre\": (Fanen Indstillinger, \"Banenumre\")\r\n."_cp;
 }
 
-void BaneCalcModel::Button_HelpClick() {
-  app_.desktop.messageBox(helpText(mode), "Automatisk beregning af banenumre", Buttons::Ok);
+void CourtCalcModel::Button_HelpClick() {
+  desktop_.messageBox(helpText(mode), "Automatisk beregning af banenumre", Buttons::Ok);
 }
 
 // --- Form_Bane_FixedNr ---
 
-BaneFixedNrModel::BaneFixedNrModel(Application& app) : Caption("Fast 'BaneNr' tekst"), app_(app) {}
+FixedCourtTextModel::FixedCourtTextModel(Settings& settings, C_Deltager& deltager, Desktop& desktop)
+    : Caption("Fast 'BaneNr' tekst"), settings_(settings), deltager_(deltager), desktop_(desktop) {}
 
-void BaneFixedNrModel::Button_Set_Fixed_TextClick() {
-  C_Deltager& d = app_.deltager;
+void FixedCourtTextModel::Button_Set_Fixed_TextClick() {
+  C_Deltager& d = deltager_;
   d.setCourtTextOfEveryPool(Edit_Fixed_BaneNr_Text);
-  app_.settings.CheckBox_BaneInfoLocked = true;
+  settings_.CheckBox_BaneInfoLocked = true;
   d.markAllPoolsChanged();
   courtSettingsChanged(d);
 }
 
-void BaneFixedNrModel::Button_Clear_TextClick() {
-  C_Deltager& d = app_.deltager;
+void FixedCourtTextModel::Button_Clear_TextClick() {
+  C_Deltager& d = deltager_;
   Edit_Fixed_BaneNr_Text.clear();
   d.setCourtTextOfEveryPool(std::string());
-  app_.settings.CheckBox_BaneInfoLocked = false;
+  settings_.CheckBox_BaneInfoLocked = false;
   d.markAllPoolsChanged();
   numberCourts(d);
 }
 
-void BaneFixedNrModel::Button_HelpClick() {
-  app_.showHelp(static_cast<int>(HelpTopic::FixedBaneText));
+void FixedCourtTextModel::Button_HelpClick() {
+  showHelp(desktop_, static_cast<int>(HelpTopic::FixedBaneText));
 }
 
 }  // namespace turnova

@@ -4,16 +4,19 @@
 
 namespace turnova {
 
-class Application;
+class C_Deltager;
+class Desktop;
+class TableEditing;
+struct Settings;
 
 // The court dialog Form_Bane_Calc: whether one pool takes part in the
 // automatic court numbering. Mode 0 works on an existing pool; modes 1 and 2
 // ask it for a new pool or a new class before it is inserted.
-class BaneCalcModel {
+class CourtCalcModel {
  public:
   enum Mode { ExistingPool = 0, NewPool = 1, NewClass = 2 };
 
-  explicit BaneCalcModel(Application& app);
+  CourtCalcModel(Settings& settings, C_Deltager& deltager, TableEditing& editing, Desktop& desktop);
 
   bool visible = false;
   int mode = ExistingPool;
@@ -41,14 +44,17 @@ class BaneCalcModel {
  private:
   void recountAndClose();
 
-  Application& app_;
+  Settings& settings_;
+  C_Deltager& deltager_;
+  TableEditing& editing_;
+  Desktop& desktop_;
 };
 
 // The window "Fast 'BaneNr' tekst" (Form_Bane_FixedNr): one fixed court
 // text for every pool, held by the court lock.
-class BaneFixedNrModel {
+class FixedCourtTextModel {
  public:
-  explicit BaneFixedNrModel(Application& app);
+  FixedCourtTextModel(Settings& settings, C_Deltager& deltager, Desktop& desktop);
 
   const std::string Caption;
   bool visible = false;
@@ -61,7 +67,9 @@ class BaneFixedNrModel {
   void Button_CloseClick() { visible = false; }
 
  private:
-  Application& app_;
+  Settings& settings_;
+  C_Deltager& deltager_;
+  Desktop& desktop_;
 };
 
 }  // namespace turnova

@@ -1,11 +1,13 @@
-#include "core/EditWindows.h"
+#include "control/EditWindowModels.h"
 
 #include <utility>
 #include <vector>
 
-#include "core/Application.h"
+#include "control/CourtWindowModels.h"
+#include "core/C_Deltager.h"
 #include "core/CourtNumbering.h"
 #include "core/HelpTexts.h"
+#include "core/TableEditing.h"
 #include "platform/Desktop.h"
 #include "text/Literal.h"
 #include "text/TextUtil.h"
@@ -36,51 +38,62 @@ bool hasContent(const C_Deltager& d, int row) {
 
 // --- Form_Rediger ---
 
-RedigerModel::RedigerModel(Application& app) : Caption("Rediger Deltagerliste"), app_(app) {}
+EditParticipantsModel::EditParticipantsModel(Settings& settings, C_Deltager& deltager, TableEditing& editing,
+                                             Desktop& desktop, MoveModel& move, EditFieldModel& editField,
+                                             CourtCalcModel& courtCalc, FixedCourtTextModel& fixedCourtText)
+    : Caption("Rediger Deltagerliste"),
+      settings_(settings),
+      deltager_(deltager),
+      editing_(editing),
+      desktop_(desktop),
+      move_(move),
+      editField_(editField),
+      courtCalc_(courtCalc),
+      fixedCourtText_(fixedCourtText) {}
 
-bool RedigerModel::enabled() const {
-  return app_.settings.activeTab == Tab::Deltagerliste;
+bool EditParticipantsModel::enabled() const {
+  return settings_.activeTab == Tab::Deltagerliste;
 }
 
-bool RedigerModel::Button_InsertLine_Visible() const {
-  return app_.editing.copySource > 0;
+bool EditParticipantsModel::Button_InsertLine_Visible() const {
+  return editing_.copySource > 0;
 }
 
-void RedigerModel::show() {
+void EditParticipantsModel::show() {
   if (enabled()) visible = true;
 }
 
-void RedigerModel::pageChanged(Tab entered) {
-  app_.editing.copySource = -1;
+void EditParticipantsModel::pageChanged(Tab entered) {
+  editing_.copySource = -1;
   if (entered == Tab::Avanceret) visible = false;
 }
 
-bool RedigerModel::press() {
+bool EditParticipantsModel::press() {
   if (!enabled()) return false;
-  app_.editing.copySource = -1;
+  editing_.copySource = -1;
   return true;
 }
 
-int RedigerModel::marked(const std::string& noMarkText) {
-  const int row = app_.editing.markedRow;
-  if (app_.editing.isDataRow(row)) return row;
-  app_.desktop.showMessage(noMarkText);
+int EditParticipantsModel::marked(const std::string& noMarkText) {
+  const int row = editing_.markedRow;
+  if (editing_.isDataRow(row)) return row;
+  desktop_.showMessage(noMarkText);
   return -1;
 }
 
-void RedigerModel::Button_InsertNewClick() {
+void EditParticipantsModel::Button_InsertNewClick() {
   if (!press()) return;
   const int row = marked("Markér først en linje, der hvor en nye linje skal indsættes."_cp);
-  if (row < 1 || !app_.editing.confirmPools(row)) return;
-  app_.editing.insertEmptyLine(row);
+  if (row < 1 || !editing_.confirmPools(row)) return;
+  editing_.insertEmptyLine(row);
 }
 
-void RedigerModel::Button_Delete_MarkedClick() {
+void EditParticipantsModel::Button_Delete_MarkedClick() {
   if (!press()) return;
   const int row = marked("Markér først den linje, som ønskes slettet."_cp);
-  if (row < 1 || !app_.editing.confirmPools(row)) return;
-  if (hasContent(app_.deltager, row) &&
-      app_.desktop.messageBox(
+  if (row < 1 || !editing_.confirmPools(row)) return;
+  if (hasContent(deltager_, row) &&
+      desktop_.messageBox(
           "   Du er ved at slette en linje med indhold i !\r\n\r\nBemærk også, at HVIS der er indtastet "
           "points-resultater\r\n i denne pulje, så vil disse IKKE stå korrekt !\r\n\r\nKlik på OK hvis du "
           "VIL "
@@ -88,34 +101,34 @@ void RedigerModel::Button_Delete_MarkedClick() {
           "Sletning af en linje med indhold i !! ", Buttons::OkCancel) != Answer::Ok) {
     return;
   }
-  app_.editing.deleteLine(row);
+  editing_.deleteLine(row);
 }
 
-void RedigerModel::Button_EditTextClick() {
+void EditParticipantsModel::Button_EditTextClick() {
   if (!press()) return;
   const int row = marked("Markér først den linje, som der ønskes ændret i."_cp);
-  if (row < 1 || app_.editing.markedCol < 2) return;
-  app_.Form_EditField.open(row, app_.editing.markedCol);
+  if (row < 1 || editing_.markedCol < 2) return;
+  editField_.open(row, editing_.markedCol);
 }
 
-void RedigerModel::newPoolOrClass(int mode) {
-  const int at = app_.editing.classBoundaryInsertRow(app_.editing.markedRow);
+void EditParticipantsModel::newPoolOrClass(int mode) {
+  const int at = editing_.classBoundaryInsertRow(editing_.markedRow);
   if (at < 0) {
-    app_.desktop.showMessage(
+    desktop_.showMessage(
         "Denne funktion er kun mulig, hvis der er markeret en linje over eller under et Rækkeskift."_cp);
     return;
   }
-  app_.Form_Bane_Calc.open(at, mode);
+  courtCalc_.open(at, mode);
 }
 
-void RedigerModel::ButtonInsertNewPuljeClick() {
+void EditParticipantsModel::ButtonInsertNewPuljeClick() {
   if (!press()) return;
-  newPoolOrClass(BaneCalcModel::NewPool);
+  newPoolOrClass(CourtCalcModel::NewPool);
 }
 
-void RedigerModel::Button_InsertNewRaekkeClick() {
+void EditParticipantsModel::Button_InsertNewRaekkeClick() {
   if (!press()) return;
-  if (app_.desktop.messageBox(
+  if (desktop_.messageBox(
           "Er du sikker på, at det ikke er en ny Pulje, du vil indsætte ?\r\nHvis du indsættet en ny række, "
           "hvor "
           "der burde have været indsat en ny pulje, så vil finalepuljer ikke vises korrekt med grøn "
@@ -123,71 +136,71 @@ void RedigerModel::Button_InsertNewRaekkeClick() {
           " Ny Række eller pulje"_cp, Buttons::YesNo) != Answer::Yes) {
     return;
   }
-  newPoolOrClass(BaneCalcModel::NewClass);
+  newPoolOrClass(CourtCalcModel::NewClass);
 }
 
-void RedigerModel::Button_CopyPuljeClick() {
+void EditParticipantsModel::Button_CopyPuljeClick() {
   if (!press()) return;
-  C_Deltager& d = app_.deltager;
-  const int row = app_.editing.markedRow;
-  if (!app_.editing.isDataRow(row) || d.poolFirstRow(row) != row) {
-    app_.desktop.showMessage(
+  C_Deltager& d = deltager_;
+  const int row = editing_.markedRow;
+  if (!editing_.isDataRow(row) || d.poolFirstRow(row) != row) {
+    desktop_.showMessage(
         "Denne funktion kræver, at der er markering på den første linje den pulje, som skal kopieres."_cp);
     return;
   }
-  if (!app_.editing.confirmPools(row)) return;
+  if (!editing_.confirmPools(row)) return;
   const std::string name = d.cell(row, Lc::Pulje);
-  if (app_.desktop.messageBox(
+  if (desktop_.messageBox(
           "Du er ved at lave en kopi af puljen.\r\n Benyttes til \"Retur kampe\": Der dannes 2 "
           "skemaer, alle kampe afvikles 2 gange på samme baner.\r\n\r\n"_cp +
               name + "           Er det OK ?",
           "Kopier en pulje ?", Buttons::OkCancel) != Answer::Ok) {
     return;
   }
-  app_.editing.copyPool(row);
-  app_.desktop.showMessage("Der er nu dannet en kopi af puljen:\r\n\r\n   " + name +
-                           "\r\n\r\nHust at ændre navnet på den ene pulje."_cp);
+  editing_.copyPool(row);
+  desktop_.showMessage("Der er nu dannet en kopi af puljen:\r\n\r\n   " + name +
+                       "\r\n\r\nHust at ændre navnet på den ene pulje."_cp);
 }
 
-void RedigerModel::Button_FindFirstClick() {
-  if (press()) app_.editing.find(Edit_Find, CheckBox_WholeWords, true);
+void EditParticipantsModel::Button_FindFirstClick() {
+  if (press()) editing_.find(Edit_Find, CheckBox_WholeWords, true);
 }
 
-void RedigerModel::Button_FindNextClick() {
-  if (press()) app_.editing.find(Edit_Find, CheckBox_WholeWords, false);
+void EditParticipantsModel::Button_FindNextClick() {
+  if (press()) editing_.find(Edit_Find, CheckBox_WholeWords, false);
 }
 
-void RedigerModel::Button_MoveClick() {
+void EditParticipantsModel::Button_MoveClick() {
   if (!press()) return;
   if (marked("Markér først den linje, som ønskes flyttet."_cp) < 1) return;
-  app_.Form_Move.show();
+  move_.show();
 }
 
-void RedigerModel::Button_BaneNr_CalculateClick() {
+void EditParticipantsModel::Button_BaneNr_CalculateClick() {
   if (!press()) return;
   const int row = marked("Markér først en linje i puljen."_cp);
   if (row < 1) return;
-  if (app_.deltager.isCopied(row)) {
-    app_.desktop.showMessage("En 'kopieret pulje'; banenumre beregnes IKKE.");
+  if (deltager_.isCopied(row)) {
+    desktop_.showMessage("En 'kopieret pulje'; banenumre beregnes IKKE.");
     return;
   }
-  app_.deltager.countPools();
-  courtSettingsChanged(app_.deltager);
-  app_.Form_Bane_Calc.open(row, BaneCalcModel::ExistingPool);
+  deltager_.countPools();
+  courtSettingsChanged(deltager_);
+  courtCalc_.open(row, CourtCalcModel::ExistingPool);
 }
 
-void RedigerModel::Button_CopyLineClick() {
+void EditParticipantsModel::Button_CopyLineClick() {
   if (!enabled()) return;
   const int row = marked("Markér først den linie, som ønskes kopieret fra."_cp);
-  if (row > 0) app_.editing.copySource = row;
+  if (row > 0) editing_.copySource = row;
 }
 
-void RedigerModel::Button_InsertLineClick() {
+void EditParticipantsModel::Button_InsertLineClick() {
   if (!enabled() || !Button_InsertLine_Visible()) return;
-  const int row = app_.editing.markedRow;
-  if (!app_.editing.isDataRow(row)) return;
-  if (hasContent(app_.deltager, row) &&
-      app_.desktop.messageBox(
+  const int row = editing_.markedRow;
+  if (!editing_.isDataRow(row)) return;
+  if (hasContent(deltager_, row) &&
+      desktop_.messageBox(
           "Felterne, du prøver at kopiere til, er IKKE tomme!\r\n\r\nKlik på \"Ja\" hvis du VIL "
           "kopiere til linjen; linjens felter overskrives!!\r\nKlik på \"Nej\" hvis du IKKE du vil "
           "udføre kopieringen.\r\n"_cp,
@@ -195,46 +208,47 @@ void RedigerModel::Button_InsertLineClick() {
           Buttons::YesNo) != Answer::Yes) {
     return;
   }
-  app_.editing.copyLine(app_.editing.copySource, row);
+  editing_.copyLine(editing_.copySource, row);
 }
 
-void RedigerModel::Button_Fixed_BaneNrClick() {
-  if (press()) app_.Form_Bane_FixedNr.show();
+void EditParticipantsModel::Button_Fixed_BaneNrClick() {
+  if (press()) fixedCourtText_.show();
 }
 
-void RedigerModel::Button_EditMenuhelpClick() {
-  app_.editing.copySource = -1;
-  app_.showHelp(static_cast<int>(HelpTopic::EditWindow));
+void EditParticipantsModel::Button_EditMenuhelpClick() {
+  editing_.copySource = -1;
+  showHelp(desktop_, static_cast<int>(HelpTopic::EditWindow));
 }
 
-void RedigerModel::Button_CloseWindowClick() {
-  app_.editing.copySource = -1;
+void EditParticipantsModel::Button_CloseWindowClick() {
+  editing_.copySource = -1;
   visible = false;
 }
 
 // --- Form_Move ---
 
-MoveModel::MoveModel(Application& app) : app_(app) {}
+MoveModel::MoveModel(C_Deltager& deltager, TableEditing& editing, Desktop& desktop)
+    : deltager_(deltager), editing_(editing), desktop_(desktop) {}
 
 void MoveModel::show() {
   visible = true;
-  fromRow = app_.editing.isDataRow(app_.editing.markedRow) ? app_.editing.markedRow : 0;
+  fromRow = editing_.isDataRow(editing_.markedRow) ? editing_.markedRow : 0;
   toRow = 0;
   refresh();
 }
 
 void MoveModel::setRow(int& target, int row) {
-  if (!app_.editing.isDataRow(row)) return;
+  if (!editing_.isDataRow(row)) return;
   target = row;
   refresh();
 }
 
 void MoveModel::Button_InsertFromClick() {
-  setRow(fromRow, app_.editing.markedRow);
+  setRow(fromRow, editing_.markedRow);
 }
 
 void MoveModel::Button_InsertToClick() {
-  setRow(toRow, app_.editing.markedRow);
+  setRow(toRow, editing_.markedRow);
 }
 
 void MoveModel::Button_SwapToAndFromClick() {
@@ -244,36 +258,36 @@ void MoveModel::Button_SwapToAndFromClick() {
 
 bool MoveModel::bothSet() {
   if (fromRow < 1 || toRow < 1) {
-    app_.desktop.showMessage("Både \"Flyt til\" og \"Flyt fra\" skal være udfyldt."_cp);
+    desktop_.showMessage("Både \"Flyt til\" og \"Flyt fra\" skal være udfyldt."_cp);
     return false;
   }
   if (fromRow == toRow) {
-    app_.desktop.showMessage("\"Flyt til\" og \"Flyt fra\" kan IKKE være samme linje."_cp);
+    desktop_.showMessage("\"Flyt til\" og \"Flyt fra\" kan IKKE være samme linje."_cp);
     return false;
   }
   return true;
 }
 
 void MoveModel::Button_DoMoveClick() {
-  if (!bothSet() || !app_.editing.confirmPools(fromRow, toRow)) return;
-  app_.editing.moveRow(fromRow, toRow);
+  if (!bothSet() || !editing_.confirmPools(fromRow, toRow)) return;
+  editing_.moveRow(fromRow, toRow);
   fromRow = toRow = 0;
   refresh();
 }
 
 void MoveModel::Button_MovePuljeClick() {
   if (!bothSet()) return;
-  if (!app_.editing.movePool(fromRow, toRow)) return;
+  if (!editing_.movePool(fromRow, toRow)) return;
   fromRow = toRow = 0;
   refresh();
 }
 
 void MoveModel::Button_HelpMoveClick() {
-  app_.showHelp(static_cast<int>(HelpTopic::MoveEntry));
+  showHelp(desktop_, static_cast<int>(HelpTopic::MoveEntry));
 }
 
 void MoveModel::Button_HelpMovePuljeClick() {
-  app_.showHelp(static_cast<int>(HelpTopic::MovePool));
+  showHelp(desktop_, static_cast<int>(HelpTopic::MovePool));
 }
 
 void MoveModel::Button_CloseClick() {
@@ -281,9 +295,9 @@ void MoveModel::Button_CloseClick() {
 }
 
 void MoveModel::refresh() {
-  const C_Deltager& d = app_.deltager;
+  const C_Deltager& d = deltager_;
   const auto describe = [&](int& row, std::string& entry, std::string& pool) {
-    if (!app_.editing.isDataRow(row)) row = 0;
+    if (!editing_.isDataRow(row)) row = 0;
     entry.clear();
     pool.clear();
     if (row == 0) return;
@@ -300,21 +314,22 @@ void MoveModel::refresh() {
 
 // --- Form_EditField ---
 
-EditFieldModel::EditFieldModel(Application& app) : Caption("Rediger felt"), app_(app) {}
+EditFieldModel::EditFieldModel(C_Deltager& deltager, TableEditing& editing)
+    : Caption("Rediger felt"), deltager_(deltager), editing_(editing) {}
 
 void EditFieldModel::open(int atRow, int atCol) {
   row = atRow;
   col = atCol;
-  Label_FieldTitle = app_.deltager.cell(0, col);
-  Edit_EditField = app_.deltager.cell(row, col);
+  Label_FieldTitle = deltager_.cell(0, col);
+  Edit_EditField = deltager_.cell(row, col);
   visible = true;
 }
 
 void EditFieldModel::Button_OkClick() {
   visible = false;
-  if (!app_.editing.isDataRow(row)) return;
-  app_.deltager.setCell(row, col, Edit_EditField);
-  app_.editing.fieldEdited(row, col);
+  if (!editing_.isDataRow(row)) return;
+  deltager_.setCell(row, col, Edit_EditField);
+  editing_.fieldEdited(row, col);
 }
 
 void EditFieldModel::Button_CancelClick() {

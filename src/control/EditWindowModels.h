@@ -6,15 +6,23 @@
 
 namespace turnova {
 
-class Application;
+class C_Deltager;
+class CourtCalcModel;
+class Desktop;
+class FixedCourtTextModel;
+class TableEditing;
+class EditFieldModel;
+class MoveModel;
 
 // The editing window "Rediger Deltagerliste" (Form_Rediger), opened with the
 // right mouse button on the participant table. The window draws these fields
 // and calls these operations; it decides nothing itself. Its buttons work
 // only while the tab "Deltagerliste" is shown.
-class RedigerModel {
+class EditParticipantsModel {
  public:
-  explicit RedigerModel(Application& app);
+  EditParticipantsModel(Settings& settings, C_Deltager& deltager, TableEditing& editing, Desktop& desktop,
+                        MoveModel& move, EditFieldModel& editField, CourtCalcModel& courtCalc,
+                        FixedCourtTextModel& fixedCourtText);
 
   const std::string Caption;
   bool visible = false;
@@ -53,14 +61,21 @@ class RedigerModel {
   int marked(const std::string& noMarkText);
   void newPoolOrClass(int mode);
 
-  Application& app_;
+  Settings& settings_;
+  C_Deltager& deltager_;
+  TableEditing& editing_;
+  Desktop& desktop_;
+  MoveModel& move_;
+  EditFieldModel& editField_;
+  CourtCalcModel& courtCalc_;
+  FixedCourtTextModel& fixedCourtText_;
 };
 
 // The move window (Form_Move): a "from" and a "to" row, each shown by its
 // entry and pool, moved one entry or one whole pool at a time.
 class MoveModel {
  public:
-  explicit MoveModel(Application& app);
+  MoveModel(C_Deltager& deltager, TableEditing& editing, Desktop& desktop);
 
   bool visible = false;
   int fromRow = 0;  // 0 when empty
@@ -88,13 +103,15 @@ class MoveModel {
   bool bothSet();
   void setRow(int& target, int row);
 
-  Application& app_;
+  C_Deltager& deltager_;
+  TableEditing& editing_;
+  Desktop& desktop_;
 };
 
 // The field editor "Rediger felt" (Form_EditField).
 class EditFieldModel {
  public:
-  explicit EditFieldModel(Application& app);
+  EditFieldModel(C_Deltager& deltager, TableEditing& editing);
 
   const std::string Caption;
   bool visible = false;
@@ -108,7 +125,8 @@ class EditFieldModel {
   void Button_CancelClick();
 
  private:
-  Application& app_;
+  C_Deltager& deltager_;
+  TableEditing& editing_;
 };
 
 }  // namespace turnova

@@ -1,0 +1,111 @@
+#include "control/MainWindowController.h"
+
+#include "control/FilesController.h"
+#include "control/MatchNumberController.h"
+#include "control/ParticipantsController.h"
+#include "control/ScheduleController.h"
+#include "control/SettingsController.h"
+#include "core/C_Deltager.h"
+#include "core/C_Tilmelding.h"
+#include "core/HelpTexts.h"
+#include "core/UnsavedChanges.h"
+#include "html/C_Logo.h"
+#include "html/C_Print_Fane.h"
+#include "platform/Desktop.h"
+#include "schedule/C_Kamp_Nr.h"
+#include "schedule/KampNrEntry.h"
+#include "storage/AtomicWrite.h"
+#include "storage/C_Config.h"
+#include "text/Literal.h"
+
+namespace turnova {
+using namespace literals;
+
+void MainWindowController::FormActivate(const std::filesystem::path& programArgument) {
+  if (activated_) return;
+  activated_ = true;
+  Settings& settings = s_.settings;
+  // The logo choice is offered only when the program has its configuration.
+  if (s_.config.Load(s_.configLocation, settings)) s_.logo.scanFolder(s_.config.programFolder);
+  settings.RadioGroup_StaevneFormat = static_cast<int>(StaevneFormat::Par);
+  settings.activeTab = Tab::Indstillinger;
+  s_.deltager.setupHeader(true);
+  s_.tilmelding.setupHeader(settings.type());
+  s_.tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
+  s_.settingsController.RadioGroup_PuljePreloadClick(0);
+  if (!programArgument.empty()) s_.files.load(programArgument);
+  s_.changes.notify({Change::TableReset});
+  s_.changes.notify({Change::Registration});
+  s_.changes.notify({Change::SettingsChanged});
+}
+
+bool MainWindowController::FormCloseQuery() {
+  if (const WriteResult saved = s_.config.Save(); !saved)
+    reportWriteFailure(s_.desktop, s_.config.configFile, saved);
+  return confirmDiscardChanges(s_.deltager, s_.desktop);
+}
+
+void MainWindowController::clearTournament() {
+  Settings& settings = s_.settings;
+  s_.deltager.counters = {};
+  settings.Edit_AntalDeltagere.clear();
+  settings.Edit_Puljer.clear();
+  settings.Edit_Baner.clear();
+  settings.Edit_Kampe.clear();
+  settings.Edit_Klubber.clear();
+  settings.Edit_Mangler.clear();
+  s_.tilmelding.reset(settings);
+  s_.tilmelding.setupHeader(settings.type());
+  s_.tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
+  s_.deltager.clear();
+  s_.deltager.matchNumbersExist = false;
+  s_.kampNr.reset();
+  s_.kampNrEntry.reset();
+  settings.TabSheet_KampNummer_Visible = false;
+  settings.KampNrGenerateTime.clear();
+  settings.liveScoreScreenPicts = {};
+  settings.CheckBox_NewRaekkeNames = false;
+  settings.enabled.Memo_PuljeDef = true;
+  settings.enabled.RadioGroup_PuljePreload = true;
+  settings.enabled.RadioGroup_StaevneFormat = true;
+  settings.enabled.CheckBox_Random = true;
+  settings.CheckBox_ExportNames = false;
+  s_.printFane.reset();
+  s_.deltager.unsavedChanges = false;
+  s_.tilmelding.setReadButtonFace(settings);
+  s_.changes.notify({Change::TableReset});
+  s_.changes.notify({Change::Registration});
+  s_.changes.notify({Change::MatchNumbers});
+  s_.changes.notify({Change::SettingsChanged});
+}
+
+void MainWindowController::Button_ClearAllClick() {
+  if (!confirmDiscardChanges(s_.deltager, s_.desktop)) return;
+  clearTournament();
+}
+
+void MainWindowController::PageControl1Change(Tab leaving, Tab entering) {
+  if (leaving == entering) return;
+  if (leaving == Tab::Skema) s_.schedule.TabSheet_SkemaHide();
+  if (leaving == Tab::KampNummer) s_.matchNumbers.TabSheet_KampNummerHide();
+  if ((leaving == Tab::Deltagerliste || entering == Tab::Print) && s_.tilmelding.numberOfLines() > 0) {
+    s_.deltager.counters.missing = s_.deltager.countMissingNameFields();
+    s_.deltager.refreshCounters();
+  }
+  s_.settings.activeTab = entering;
+  s_.participants.Form_Rediger.pageChanged(entering);
+  if (entering == Tab::Skema) s_.schedule.TabSheet_SkemaShow();
+  if (entering == Tab::KampNummer) s_.matchNumbers.TabSheet_KampNummerShow();
+}
+
+void MainWindowController::Button_Show_Installation_FolderClick() {
+  if (s_.configLocation.programFolder.empty() || !s_.desktop.openPath(s_.configLocation.programFolder)) {
+    s_.desktop.showMessage("  Mappen kunne ikke åbnes! "_cp);
+  }
+}
+
+void MainWindowController::showHelp(int topic) {
+  turnova::showHelp(s_.desktop, topic);
+}
+
+}  // namespace turnova

@@ -1,0 +1,55 @@
+#include "control/PrintController.h"
+
+#include "control/ScheduleController.h"
+#include "control/SettingsController.h"
+#include "core/Settings.h"
+#include "html/C_Logo.h"
+#include "html/C_Print_Fane.h"
+#include "html/HtmlOutput.h"
+#include "html/WinnerList.h"
+#include "platform/Desktop.h"
+#include "schedule/C_Kamp_Nr.h"
+#include "text/Literal.h"
+
+namespace turnova {
+using namespace literals;
+
+void PrintController::Button_PrintClick() {
+  s_.printFane.print(s_.settings.RadioGroup_PrintOut, s_.schedule.activePool());
+}
+
+void PrintController::RadioGroup_PrintOutClick(int index) {
+  s_.settingsController.set(&Settings::RadioGroup_PrintOut, index);
+}
+
+void PrintController::Button_WinnerListPrintClick() {
+  s_.winnerList.write(winnerListLevels(s_.settings.Edit_WinnerListLevel));
+}
+
+void PrintController::Button_OpenFileFolderClick() {
+  s_.htmlOutput.OpenOutputFolder(s_.settings.RadioGroup_PrintOut);
+}
+
+void PrintController::ComboBox_LogoChange(int index) {
+  s_.logo.selectionChanged(index);
+}
+
+void PrintController::Button_NoHeaderLimitClick() {
+  s_.desktop.showInformation(
+      "Information",
+      "Overskriften (stævnets navn, sted og dato med logo) fylder en del af siden.\r\n\r\n"
+      "Store puljer kan kun få plads på ét ark, når overskriften udelades. Skriv i feltet den "
+      "puljestørrelse, hvorfra overskriften skal udelades: med 10 får puljer med 9 eller færre "
+      "deltagere en overskrift, større puljer ingen.\r\n"
+      "For holdturnering tæller antallet af hold. 0 udelader overskriften på alle skemaer."_cp);
+}
+
+bool PrintController::CheckBox_KampSkemaNo_Enabled() const {
+  return s_.kampNr.exist();
+}
+
+bool PrintController::CheckBox_AllPlayers_Visible() const {
+  return s_.kampNr.exist() && !isSingleEntry(s_.settings.type());
+}
+
+}  // namespace turnova

@@ -1,0 +1,52 @@
+#pragma once
+
+namespace turnova {
+
+class C_Kamp_Nr;
+class C_Logo;
+class C_Print_Fane;
+class Desktop;
+class HtmlOutput;
+class ScheduleController;
+class SettingsController;
+class WinnerList;
+struct Settings;
+
+// The "Print" page: schedules in the chosen print mode, the winner list, the
+// output folder and the logo.
+class PrintController {
+ public:
+  struct Services {
+    Settings& settings;
+    SettingsController& settingsController;
+    C_Print_Fane& printFane;
+    WinnerList& winnerList;
+    HtmlOutput& htmlOutput;
+    C_Logo& logo;
+    const C_Kamp_Nr& kampNr;
+    const ScheduleController& schedule;
+    Desktop& desktop;
+  };
+  explicit PrintController(const Services& services) : s_(services) {}
+
+  // "Print" of " Print / fil type": the schedules in RadioGroup_PrintOut's mode.
+  void Button_PrintClick();
+  void RadioGroup_PrintOutClick(int index);
+  // "Print" of " Print Vinder liste:  ".
+  void Button_WinnerListPrintClick();
+  // "Åbn fil folder".
+  void Button_OpenFileFolderClick();
+  void ComboBox_LogoChange(int index);
+  // The information about leaving the headline off large schedules.
+  void Button_NoHeaderLimitClick();
+
+  // Match numbers on the schedules can be chosen only while they exist; the
+  // players' own schedules only for pairs and teams.
+  bool CheckBox_KampSkemaNo_Enabled() const;
+  bool CheckBox_AllPlayers_Visible() const;
+
+ private:
+  Services s_;
+};
+
+}  // namespace turnova

@@ -1,0 +1,100 @@
+#include "control/ScheduleController.h"
+
+#include <algorithm>
+
+#include "core/C_Deltager.h"
+#include "core/Settings.h"
+#include "schedule/C_Skema.h"
+#include "schedule/ResultCheck.h"
+
+namespace turnova {
+
+int ScheduleController::activePool() const {
+  return skema_.poolLoaded() ? skema_.poolIndex() : settings_.TabControl_Skema_TabIndex;
+}
+
+void ScheduleController::resultsChanged() {
+  if (skema_.poolLoaded()) changes_.notify({Change::ResultsChanged, skema_.poolFirstRow()});
+}
+
+void ScheduleController::TabSheet_SkemaShow() {
+  skema_.buildTabs();
+  const int pools = skema_.poolCount();
+  if (pools == 0) return;
+  skema_.loadPool(std::clamp(settings_.TabControl_Skema_TabIndex, 0, pools - 1));
+}
+
+void ScheduleController::TabSheet_SkemaHide() {
+  skema_.leave();
+  resultsChanged();
+}
+
+void ScheduleController::TabControl_SkemaChange(int index) {
+  skema_.storePool();
+  resultsChanged();
+  skema_.loadPool(index);
+}
+
+void ScheduleController::Button_NextPuljeClick() {
+  TabControl_SkemaChange(std::min(skema_.poolIndex() + 1, skema_.poolCount() - 1));
+}
+
+void ScheduleController::Button_PrevPuljeClick() {
+  TabControl_SkemaChange(std::max(skema_.poolIndex() - 1, 0));
+}
+
+bool ScheduleController::StringGrid_SkemaSelectCell(int col, int row) {
+  const bool selectable = skema_.selectCell(col, row);
+  resultsChanged();
+  return selectable;
+}
+
+bool ScheduleController::StringGrid_SkemaKeyDown(GridKey key) {
+  return skema_.keyDown(key);
+}
+
+void ScheduleController::StringGrid_SkemaKeyUp() {
+  skema_.keyUp();
+  resultsChanged();
+}
+
+void ScheduleController::StringGrid_SkemaKeyPress(GridKey key, std::string_view typed) {
+  skema_.keyPress(key, typed);
+  resultsChanged();
+}
+
+void ScheduleController::StringGrid_SkemaSetEditText(const std::string& text) {
+  skema_.setEditText(text);
+  resultsChanged();
+}
+
+void ScheduleController::StringGrid_SkemaClick() {
+  skema_.recalculate();
+  resultsChanged();
+}
+
+void ScheduleController::CheckBox_ShowResultColumnClick(bool on) {
+  settings_.CheckBox_ShowResultColumn = on;
+  skema_.recalculate();
+  resultsChanged();
+}
+
+void ScheduleController::CheckBox_ImportResultClick(bool on) {
+  skema_.importResultChanged(on);
+  resultsChanged();
+}
+
+void ScheduleController::CheckBox_AutoTransfer_ResultClick(bool on) {
+  skema_.autoTransferChanged(on);
+  resultsChanged();
+}
+
+void ScheduleController::Edit_WinnerInfoChange(const std::string& text) {
+  settings_.Edit_WinnerInfo = text;
+}
+
+void ScheduleController::Button_CheckPuljeResultClick() {
+  checkResults(deltager_, desktop_, false);
+}
+
+}  // namespace turnova
