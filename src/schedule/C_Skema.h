@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "core/StaevneFormat.h"
 #include "core/TextGrid.h"
 #include "schedule/GridKey.h"
+#include "schedule/ScheduleLayout.h"
 #include "schedule/Standings.h"
 
 namespace turnova {
@@ -20,33 +20,11 @@ struct Settings;
 // Which cells the organiser is typing into; switching asks first.
 enum class InputGroup : int { None = -1, Results = 0, Transfer = 1, Export = 2 };
 
-enum class SkemaCellKind {
-  Outside,
-  PoolName,   // row 0, columns 0 and 1: pool name and court
-  Header,     // rows 0 and 1
-  Name,       // names and clubs
-  RowLabel,   // the "/" column: " 1:", " 2:", ...
-  Result,     // a match: points of the row's entry against the column's
-  Own,        // the entry (Hold: the team) against itself: " XX"
-  Unused,     // the fourth player column in "4 mands mix"
-  Transfer,   // transferred 20s and points
-  Sum,        // 20s, + points, - points, individual total, total
-  Placement,  // " PLAC:"
-  Export,     // finals export mark
-  Spacer,
-  MinusRow,  // "Minus points:"
-};
-
-// Background and text colour of a cell, 0xRRGGBB.
-struct CellColour {
-  std::uint32_t background;
-  std::uint32_t text;
-};
-
 // The result table of one pool at a time (StringGrid_Skema). The pool is
 // copied in from the participant table when it is shown and written back
 // when it is left; every committed result is written through at once and
-// the pool's standings recomputed.
+// the pool's standings recomputed. Which cell is which is the layout's
+// (ScheduleLayout); selection and keys are in SkemaInput.cpp.
 class C_Skema {
  public:
   C_Skema(Settings& settings, C_Deltager& deltager, Desktop& desktop);
@@ -91,19 +69,20 @@ class C_Skema {
   void leave();
 
   // Layout of the shown pool.
-  StaevneFormat type() const { return type_; }
-  int entryRows() const { return n_; }
-  int firstOpponentColumn() const { return f_; }
-  bool transferOn() const { return transfer_; }
-  int transferColumn() const { return transfer_ ? f_ + n_ + 1 : -1; }
-  int sumColumn() const { return f_ + n_ + (transfer_ ? 3 : 0); }  // the spacer before " 20'ere"
-  int placementColumn() const { return sumColumn() + 7; }
-  int exportColumn() const { return exportShown_ ? sumColumn() + 8 : -1; }
-  bool placementsShown() const { return placementsShown_; }
+  const ScheduleLayout& layout() const { return layout_; }
+  StaevneFormat type() const { return layout_.type; }
+  int entryRows() const { return layout_.entryCount; }
+  int firstOpponentColumn() const { return layout_.firstOpponentColumn; }
+  bool transferOn() const { return layout_.transferShown; }
+  int transferColumn() const { return layout_.transferColumn(); }
+  int sumColumn() const { return layout_.sumColumn(); }  // the spacer before " 20'ere"
+  int placementColumn() const { return layout_.column(SumColumn::Placement); }
+  int exportColumn() const { return layout_.exportColumn(); }
+  bool placementsShown() const { return layout_.placementsShown; }
 
-  InputGroup inputGroup() const { return group_; }
-  std::pair<int, int> currentCell() const { return {curCol_, curRow_}; }  // (column, row)
-  std::pair<int, int> mirrorCell() const { return {mirrorCol_, mirrorRow_}; }
+  InputGroup inputGroup() const { return inputGroup_; }
+  std::pair<int, int> currentCell() const { return {current_.col, current_.row}; }  // (column, row)
+  std::pair<int, int> mirrorCell() const { return {mirror_.col, mirror_.row}; }
   // Opponent and entry index of the marked match, for its match number.
   std::optional<std::pair<int, int>> currentMatch() const;
 
@@ -115,24 +94,24 @@ class C_Skema {
   TieWarning tieWarning;
 
  private:
-  void buildLayout();
+  // Loading and storing.
   void fillRows();
-  bool isOwn(int opponent, int entry) const;
-  bool isResultCell(int col, int row) const;
-  int resultColumnCount() const;
+  bool stillValid() const;
+  bool everyResultFilled() const;
+  int poolImpF(bool transferShown) const;
+  void writeImpF(bool transferShown);
+  void writeResultThrough(int col, int row);
+  void writeTransferThrough(int col, int row);
+
+  // Selection and keys.
   bool askGroupChange(InputGroup target);
   void park();
-  void setCurrent(int col, int row);
-  bool validateCell(int col, int row);
-  std::pair<int, int> nextResultCell(int col, int row) const;
-  std::optional<std::pair<int, int>> firstResultCell() const;
+  void setCurrent(GridCell cell);
+  bool validateCell(GridCell cell);
+  GridCell nextResultCell(GridCell from) const;
+  std::optional<GridCell> firstResultCell() const;
   void moveBy(int dCol, int dRow);
-  bool everyResultFilled() const;
-  void writeResultThrough(int col, int row);
   void applyMixRule();
-  bool stillValid() const;
-  void writeImpF();
-  int poolImpF() const;
 
   Settings& settings_;
   C_Deltager& deltager_;
@@ -143,15 +122,11 @@ class C_Skema {
   int poolIndex_ = -1;
   int firstRow_ = -1;
   int poolSize_ = 0;  // "Siz:" as loaded
-  StaevneFormat type_ = StaevneFormat::Par;
-  int n_ = 0;
-  int f_ = 4;
-  bool transfer_ = false;
-  bool exportShown_ = false;
-  bool placementsShown_ = false;
-  InputGroup group_ = InputGroup::Results;
-  int curCol_ = -1, curRow_ = -1;
-  int mirrorCol_ = -1, mirrorRow_ = -1;
+  ScheduleLayout layout_;
+
+  InputGroup inputGroup_ = InputGroup::Results;
+  GridCell current_;
+  GridCell mirror_;       // the current match seen from the opponent's row
   bool editing_ = false;  // the first typed key replaces the cell, the next ones add to it
 };
 

@@ -8,5 +8,7 @@ target_sources(turnova_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FordelKeyTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PoolResults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScheduleLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SkemaInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Standings.cpp
 )

@@ -455,3 +455,49 @@ TEST_F(Skema, CellColoursAndKinds) {
   EXPECT_EQ(bg(s() + 7, 2), 0x00FF00u);
   EXPECT_EQ(bg(s() + 7, 4), 0xFFFF00u);
 }
+
+// The optional transfer and export columns shift everything right of the
+// opponents; each column must keep its kind at the boundaries.
+TEST(ScheduleLayout, OptionalColumnsPerFamily) {
+  using K = SkemaCellKind;
+  const struct {
+    StaevneFormat type;
+    int entries;
+    bool transfer;
+    bool exportShown;
+    int transferColumn;
+    int sumColumn;
+    int exportColumn;
+    int columns;
+  } cases[] = {
+      {StaevneFormat::Par, 3, false, false, -1, 7, -1, 15},
+      {StaevneFormat::Par, 3, true, true, 8, 10, 18, 19},
+      {StaevneFormat::Hold, 4, true, true, 9, 11, 19, 20},
+      {StaevneFormat::ToKlubber, 2, false, true, -1, 7, 15, 16},
+      {StaevneFormat::FireMandsMix, 4, true, false, 8, 10, -1, 18},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    const ScheduleLayout l = ScheduleLayout::forPool(c.type, c.entries, c.transfer, c.exportShown);
+    EXPECT_EQ(l.transferColumn(), c.transferColumn);
+    EXPECT_EQ(l.sumColumn(), c.sumColumn);
+    EXPECT_EQ(l.exportColumn(), c.exportColumn);
+    EXPECT_EQ(l.columnCount(), c.columns);
+    std::vector<K> right;  // the kinds from the first column after the opponents
+    if (c.transfer) right = {K::Spacer, K::Transfer, K::Transfer};
+    for (K k : {K::Spacer, K::Sum, K::Sum, K::Sum, K::Sum, K::Sum, K::Spacer, K::Placement})
+      right.push_back(k);
+    if (c.exportShown) right.push_back(K::Export);
+    right.push_back(K::Outside);
+    const int row = l.gridRow(1);
+    std::vector<K> kinds;
+    for (int col = l.opponentColumn(c.entries); col <= l.columnCount(); ++col)
+      kinds.push_back(l.cellKind(col, row));
+    EXPECT_EQ(kinds, right);
+    // A Hold team marks its export on its first row only.
+    if (c.exportShown) {
+      EXPECT_TRUE(l.isSelectable(c.exportColumn, l.gridRow(0)));
+      EXPECT_EQ(l.isSelectable(c.exportColumn, row), c.type != StaevneFormat::Hold);
+    }
+  }
+}
