@@ -1,17 +1,8 @@
 #include "text/Cp1252.h"
 
-#include <array>
+#include "text/Cp1252Table.h"
 
 namespace turnova::text {
-namespace {
-
-// Unicode of bytes 0x80..0x9F; the undefined ones keep their own value.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-}  // namespace
 
 void appendUtf8(std::string& out, char32_t ch) {
   if (ch < 0x80) {
@@ -32,16 +23,11 @@ void appendUtf8(std::string& out, char32_t ch) {
 }
 
 char32_t cp1252ToUnicode(unsigned char byte) {
-  if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
-  return byte;
+  return unicodeOfCp1252(byte);
 }
 
 int unicodeToCp1252(char32_t ch) {
-  if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return static_cast<int>(ch);
-  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == ch) return static_cast<int>(0x80 + i);
-  }
-  return -1;
+  return cp1252ByteOf(ch);
 }
 
 std::size_t decodeUtf8Sequence(std::string_view text, char32_t& ch) {

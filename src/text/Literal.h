@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "text/Cp1252Table.h"
+
 // Danish texts are written in UTF-8 in the source and turned into the
 // program's Windows-1252 bytes at compile time:  "Læs navne-text fil"_cp.
 // A character the code page lacks does not compile. The literal is a
@@ -23,20 +25,6 @@ struct Cp1252Buffer {
   char bytes[N]{};
   std::size_t size = 0;
 };
-
-// constexpr, not consteval: clang 14 rejects a consteval call on a local of an
-// enclosing consteval template. It only runs inside literalToCp1252 all the same.
-constexpr int literalCp1252(char32_t ch) {
-  if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return static_cast<int>(ch);
-  constexpr char32_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  for (int i = 0; i < 32; ++i) {
-    if (high[i] == ch) return 0x80 + i;
-  }
-  return -1;
-}
 
 // Not constexpr on purpose: reaching it stops compilation.
 inline void characterMissingFromWindows1252() {}
@@ -60,7 +48,7 @@ consteval Cp1252Buffer<N> literalToCp1252(const Utf8Literal<N>& lit) {
     for (std::size_t k = 1; k < length; ++k) {
       ch = (ch << 6) | (static_cast<unsigned char>(lit.bytes[i + k]) & 0x3F);
     }
-    const int byte = literalCp1252(ch);
+    const int byte = cp1252ByteOf(ch);
     if (byte < 0) characterMissingFromWindows1252();
     out.bytes[out.size++] = static_cast<char>(byte);
     i += length;
