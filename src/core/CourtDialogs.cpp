@@ -39,7 +39,7 @@ void BaneCalcModel::open(int atRow, int withMode) {
 }
 
 void BaneCalcModel::recountAndClose() {
-  app_.deltager.countPools();
+  app_.deltager.recountPools();
   courtSettingsChanged(app_.deltager);
   visible = false;
 }
@@ -77,7 +77,7 @@ void BaneCalcModel::Button_ReCalculate_BaneNrNowClick() {
   }
   if (!app_.editing.confirmPools(row)) return;
   d.setNoAutoCourts(row, !CheckBox_BaneAutoCalc);
-  d.countPools();
+  d.recountPools();
   numberCourts(d);
 }
 

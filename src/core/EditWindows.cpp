@@ -171,7 +171,7 @@ void RedigerModel::Button_BaneNr_CalculateClick() {
     app_.desktop.showMessage("En 'kopieret pulje'; banenumre beregnes IKKE.");
     return;
   }
-  app_.deltager.countPools();
+  app_.deltager.recountPools();
   courtSettingsChanged(app_.deltager);
   app_.Form_Bane_Calc.open(row, BaneCalcModel::ExistingPool);
 }

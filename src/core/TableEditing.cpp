@@ -133,7 +133,7 @@ bool TableEditing::confirmPools(int rowA, int rowB) {
 
 void TableEditing::afterPoolsChanged() {
   C_Deltager& d = app_.deltager;
-  d.countPools();
+  d.recountPools();
   courtSettingsChanged(d);
   d.counters.missing = d.countMissingNameFields();
   d.refreshCounters();
@@ -151,7 +151,7 @@ void TableEditing::tellMatchNumbers(int row, bool newPool) {
 }
 
 void TableEditing::refreshPrintNames() {
-  app_.deltager.countPools();
+  app_.deltager.recountPools();
 }
 
 bool TableEditing::moveRow(int from, int to) {
@@ -252,7 +252,7 @@ int TableEditing::insertPool(int at, const std::string& name, bool newClass, boo
   if (!autoCourts) table.own(table.pools[index], dcol::kMd) = intToStr(md::kNoAutoCourts);
   table.rows.insert(table.rows.begin() + (at - 1), table.emptyRow(index));
   const int first = table.write()[index];
-  d.countPools();
+  d.recountPools();
   d.assignPoolIds();
   afterPoolsChanged();
   clearMark();

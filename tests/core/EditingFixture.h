@@ -47,7 +47,7 @@ class EditingTest : public DesktopTest {
       }
     }
     d().renumber();
-    d().countPools();
+    d().recountPools();
     numberCourts(d());
     d().assignPoolIds();
     d().unsavedChanges = false;

@@ -120,6 +120,8 @@ TEST_F(ParticipantTable, LogicalColumnsMapPerType) {
   EXPECT_TRUE(desktop.messages.empty());
 
   EXPECT_EQ(table().col(12), 0);
+  EXPECT_TRUE(desktop.messages.empty());  // a query only
+  EXPECT_EQ(table().checkedCol(12), 0);
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Internal error 1010");
   EXPECT_EQ(desktop.messages[0].caption, "");
@@ -170,13 +172,13 @@ TEST_F(ParticipantTable, RowAndPoolQueries) {
   EXPECT_EQ(utf8(table().club(5)), "Klub 5");
   EXPECT_EQ(table().placing(2), 2);
   EXPECT_EQ(table().placing(3), -1);
-  EXPECT_EQ(table().countPools(), 3);
+  EXPECT_EQ(table().recountPools(), 3);
   EXPECT_EQ(cell(4, dcol::kPuljePrint), "Pulje 4");  // counting rewrites the print label
 }
 
 TEST_F(ParticipantTable, AnEmptyTableIsOnePoolWithoutEntries) {
   EXPECT_TRUE(table().isPoolStart(1));
-  EXPECT_EQ(table().countPools(), 1);
+  EXPECT_EQ(table().recountPools(), 1);
   EXPECT_EQ(table().counters.entries, 0);
   EXPECT_EQ(table().countMissingNameFields(), 0);
 }
@@ -371,7 +373,7 @@ TEST_F(ParticipantTable, CountersLeaveReturnMatchCopiesOut) {
     set(7, col, "");  // a blank place
   }
 
-  EXPECT_EQ(table().countPools(), 3);
+  EXPECT_EQ(table().recountPools(), 3);
   EXPECT_EQ(table().counters.entries, 5);
   EXPECT_EQ(table().countMissingNameFields(), 5);
   EXPECT_EQ(table().countClubs(), 3);  // Klub 1, Klub 5, Klub 6
