@@ -63,7 +63,7 @@ void largestTournament(Application& app) {
   }
   app.kampNr.rebuildAfterLoad(d, C_Kamp_Nr::keysOf(app.fordelKey));
   for (int slot = 1; slot <= app.kampNr.highestUsedSlot(); ++slot) app.kampNr.setRegistration(slot, " 10:02");
-  d.countPools();
+  d.recountPools();
 }
 
 struct Fixture {

@@ -53,7 +53,7 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
     err << "Der er intet indlæst...\n";
     return kExitFailed;
   }
-  const int pools = d.countPools();
+  const int pools = d.recountPools();
   std::vector<fs::path> written;
   bool ok = true;
   if (what == "winners") {

@@ -43,7 +43,7 @@ void CourtCalcModel::open(int atRow, int withMode) {
 }
 
 void CourtCalcModel::recountAndClose() {
-  deltager_.countPools();
+  deltager_.recountPools();
   courtSettingsChanged(deltager_);
   visible = false;
 }
@@ -81,7 +81,7 @@ void CourtCalcModel::Button_ReCalculate_BaneNrNowClick() {
   }
   if (!editing_.confirmPools(row)) return;
   d.setNoAutoCourts(row, !CheckBox_BaneAutoCalc);
-  d.countPools();
+  d.recountPools();
   numberCourts(d);
 }
 

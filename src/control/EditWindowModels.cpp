@@ -184,7 +184,7 @@ void EditParticipantsModel::Button_BaneNr_CalculateClick() {
     desktop_.showMessage("En 'kopieret pulje'; banenumre beregnes IKKE.");
     return;
   }
-  deltager_.countPools();
+  deltager_.recountPools();
   courtSettingsChanged(deltager_);
   courtCalc_.open(row, CourtCalcModel::ExistingPool);
 }

@@ -34,12 +34,14 @@ StaevneFormat C_Deltager::type() const {
 }
 
 int C_Deltager::col(int logical) const {
-  if (logical < 0 || logical >= kLogicalCount + 1) {
-    desktop_.showMessage("Internal error 1010");
-    return 0;
-  }
+  if (logical < 0 || logical >= kLogicalCount + 1) return 0;
   const int column = logicalColumn(type(), logical);
   return column < 0 ? dcol::kPuljePrint : column;
+}
+
+int C_Deltager::checkedCol(int logical) {
+  if (logical < 0 || logical >= kLogicalCount + 1) desktop_.showMessage("Internal error 1010");
+  return col(logical);
 }
 
 void C_Deltager::setCell(int row, int column, std::string text) {
@@ -140,40 +142,40 @@ bool C_Deltager::testPoolFlags(int poolNumber, int bits) const {
   return row < rowCount() && testFlags(row, bits);
 }
 
-void C_Deltager::setFlags(int firstRow, int value) {
+void C_Deltager::writeFlags(int firstRow, int value) {
   setCell(firstRow, dcol::kMd, intToStr(value));
 }
 
 void C_Deltager::clearFlags(int poolNumber, int bits) {
   const int row = poolStartOfPoolNumber(poolNumber);
-  if (row < rowCount()) setFlags(row, flags(row) & ~bits);
+  if (row < rowCount()) writeFlags(row, flags(row) & ~bits);
+}
+
+void C_Deltager::setFlagBits(int row, int bits, bool on) {
+  const int first = poolFirstRow(row);
+  const int value = flags(first);
+  writeFlags(first, on ? value | bits : value & ~bits);
 }
 
 void C_Deltager::markPoolChanged(int row) {
   const int first = poolFirstRow(row);
   unsavedChanges = true;
   if (onPoolChanged) onPoolChanged(first);
-  setFlags(first, flags(first) | md::kChanged | md::kChanged2);
+  setFlagBits(first, md::kChanged | md::kChanged2, true);
 }
 
 void C_Deltager::markAllPoolsChanged() {
   StringGrid_Deltager.beginUpdate();
-  for (int row = 1; row < rowCount(); ++row) {
-    if (isPoolStart(row)) markPoolChanged(row);
-  }
+  for (const Pool& pool : pools()) markPoolChanged(pool.firstRow());
   StringGrid_Deltager.endUpdate();
 }
 
 void C_Deltager::setCourtTextOfEveryPool(const std::string& text) {
-  for (int row = 1; row < rowCount(); ++row) {
-    if (isPoolStart(row)) setCell(row, Lc::Bane, text);
-  }
+  for (const Pool& pool : pools()) setCell(pool.firstRow(), Lc::Bane, text);
 }
 
 void C_Deltager::setNoAutoCourts(int row, bool on) {
-  const int first = poolFirstRow(row);
-  const int value = flags(first);
-  setFlags(first, on ? value | md::kNoAutoCourts : value & ~md::kNoAutoCourts);
+  setFlagBits(row, md::kNoAutoCourts, on);
 }
 
 void C_Deltager::assignPoolIds() {
@@ -188,16 +190,19 @@ void C_Deltager::assignPoolIds() {
   }
 }
 
+bool C_Deltager::poolIdsValid() const {
+  return std::ranges::all_of(pools(), [](const Pool& pool) { return pool.id() >= 1; });
+}
+
 bool C_Deltager::validatePoolIds() {
-  if (!matchNumbersExist) return true;
-  for (int row = 1; row < rowCount(); ++row) {
-    if (isPoolStart(row) && number(row, dcol::kPid) < 1) {
-      desktop_.messageBox("Alvorlig FEJL: PuljeId's er ugyldig;\r\n kampnumre kan måske ikke dannes"_cp,
-                          "Fejl i Pulje-Id", Buttons::Ok);
-      return false;
-    }
-  }
-  return true;
+  if (!matchNumbersExist || poolIdsValid()) return true;
+  reportInvalidPoolIds();
+  return false;
+}
+
+void C_Deltager::reportInvalidPoolIds() {
+  desktop_.messageBox("Alvorlig FEJL: PuljeId's er ugyldig;\r\n kampnumre kan måske ikke dannes"_cp,
+                      "Fejl i Pulje-Id", Buttons::Ok);
 }
 
 void C_Deltager::resetPoolIds() {
@@ -206,12 +211,16 @@ void C_Deltager::resetPoolIds() {
 
 int C_Deltager::smallestPoolId() const {
   std::optional<int> smallest;
-  for (int row = 1; row < rowCount(); ++row) {
-    if (!isPoolStart(row)) continue;
+  for (const Pool& pool : pools()) {
+    const int row = pool.firstRow();
     const int id = number(row, dcol::kPid, kNoPoolId);
     if (!cell(row, dcol::kPid).empty() && (!smallest || id < *smallest)) smallest = id;
   }
   return smallest.value_or(kNoPoolId);
+}
+
+void C_Deltager::clearRoundColumns(int row) {
+  for (int round = 0; round < dcol::kKCount; ++round) setCell(row, dcol::kK0 + round, std::string());
 }
 
 bool C_Deltager::confirmPoolChange(int row) {
@@ -249,12 +258,11 @@ void C_Deltager::fillWidthDefaults() {
   const char* const* defaults = isSingleEntry(type())                ? kSingle
                                 : type() == StaevneFormat::ToKlubber ? kTwoClubs
                                                                      : kPar;
-  for (int row = 1; row < rowCount(); ++row) {
-    if (!isPoolStart(row)) continue;
+  for (const Pool& pool : pools()) {
     for (int i = 0; i < 4; ++i) {
-      const int stored = number(row, dcol::kW0 + i, -1);
+      const int stored = number(pool.firstRow(), dcol::kW0 + i, -1);
       if (stored >= kSmallestWidth && stored <= kLargestWidth) continue;
-      setCell(row, dcol::kW0 + i, defaults[i]);
+      setCell(pool.firstRow(), dcol::kW0 + i, defaults[i]);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DeltagerColumns.h"
+#include "core/Pools.h"
 #include "core/StaevneFormat.h"
 #include "core/TextGrid.h"
 #include "core/TournamentCounters.h"
@@ -43,9 +44,12 @@ class C_Deltager {
   const Settings& settings() const { return settings_; }
   StaevneFormat type() const;
 
-  // Table column of a logical column for the current type. A number of 12 or
-  // more (or below 0) shows "Internal error 1010" and gives column 0.
+  // Table column of a logical column for the current type; column 0 for a
+  // number of 12 or more (or below 0).
   int col(int logical) const;
+  // As col, for an operation handed a logical column from outside: a number
+  // that is no logical column also shows "Internal error 1010".
+  int checkedCol(int logical);
   int col(Lc logical) const { return logicalColumn(type(), static_cast<int>(logical)); }
 
   int rowCount() const { return StringGrid_Deltager.rowCount(); }
@@ -68,6 +72,11 @@ class C_Deltager {
   // Rewrites "Rk:", "Pu:", "Sp:", "Nr:", "Siz:", "Co:" and "Idx:" of every row.
   void renumber();
 
+  // The pools in table order, for a range-for, and the pool holding a row
+  // (rows below 1 count to the first pool).
+  PoolRange pools() const { return PoolRange(*this); }
+  Pool pool(int row) const;
+
   // Row and pool queries. Rows are table rows; pool numbers count pools from
   // 0 in table order.
   bool isPoolStart(int row) const;
@@ -87,9 +96,14 @@ class C_Deltager {
   bool hasNoAutoCourts(int row) const;
   bool takesNoPartInCourtNumbering(int row) const;
   int placing(int row) const;
-  // Number of pools. Also rewrites "Pulje print:" of every pool and hands the
-  // pools and the entries of the pools that are no copies to the counters.
-  int countPools();
+  int poolCount() const;
+  // Copies every pool's name into its "Pulje print:", which the printouts and
+  // the same-club check read.
+  void refreshPrintNames();
+  // After the pools changed: refreshes the print names and hands the pools,
+  // and the entries of the pools that take part in court numbering, to the
+  // counters. Returns the number of pools.
+  int recountPools();
   int playedMatches(int row) const;
   // Every result cell of the pool is filled except each entry's own.
   bool poolComplete(int row) const;
@@ -105,6 +119,8 @@ class C_Deltager {
   bool testFlags(int row, int bits) const;
   bool testPoolFlags(int poolNumber, int bits) const;
   void clearFlags(int poolNumber, int bits);
+  // Sets (on) or clears `bits` in "Md:" of the row's pool.
+  void setFlagBits(int row, int bits, bool on);
   void markPoolChanged(int row);
   void markAllPoolsChanged();
   void setCourtTextOfEveryPool(const std::string& text);
@@ -112,10 +128,16 @@ class C_Deltager {
 
   // Pool ids ("Pid:"): new pools get the largest id + 1.
   void assignPoolIds();
+  // Whether every pool has an id of at least 1.
+  bool poolIdsValid() const;
   // With match numbers, a pool without a valid id is reported; returns
   // whether every id is valid.
   bool validatePoolIds();
+  // Match numbers cannot be formed reliably while a pool lacks an id.
+  void reportInvalidPoolIds();
   void resetPoolIds();
+  // Empties the round columns "K0:" to "K19:" of the row.
+  void clearRoundColumns(int row);
   int smallestPoolId() const;  // 30000 when no pool has one
 
   // Asks before a pool with results or match numbers is changed; returns
@@ -131,7 +153,7 @@ class C_Deltager {
   void fillWidthDefaults();
 
  private:
-  void setFlags(int firstRow, int value);
+  void writeFlags(int firstRow, int value);
 
   Settings& settings_;
   Desktop& desktop_;

@@ -41,8 +41,8 @@ bool C_Process::Button_ReadTextFileClick() {
 }
 
 bool C_Process::confirmRebuild() {
-  for (int row = 1; row < deltager_.rowCount(); ++row) {
-    if (!deltager_.isPoolStart(row)) continue;
+  for (const Pool& pool : deltager_.pools()) {
+    const int row = pool.firstRow();
     if (deltager_.matchNumbersExist || deltager_.poolHasResults(row)) return deltager_.confirmPoolChange(row);
   }
   return true;

@@ -27,15 +27,13 @@ void numberCourts(C_Deltager& deltager) {
 
   std::vector<std::pair<int, int>> pools;  // first row, courts needed
   int total = 0;
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (!deltager.isPoolStart(row)) {
+  for (const Pool& pool : deltager.pools()) {
+    for (int row = pool.firstRow() + 1; row < pool.endRow(); ++row)
       deltager.setCell(row, Lc::Bane, std::string());
-      continue;
-    }
-    const int size = deltager.poolSize(row);
-    if (size < 1 || deltager.takesNoPartInCourtNumbering(row)) continue;
+    const int size = pool.size();
+    if (size < 1 || pool.flags().takesNoPartInCourtNumbering()) continue;
     const int courts = matchesPerRound(deltager.type(), size);
-    pools.emplace_back(row, courts);
+    pools.emplace_back(pool.firstRow(), courts);
     total += courts;
   }
 
@@ -49,12 +47,11 @@ void numberCourts(C_Deltager& deltager) {
   }
 
   std::string remembered;
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (!deltager.isPoolStart(row)) continue;
-    if (deltager.isCopied(row)) {
-      setCourtText(deltager, row, remembered);
+  for (const Pool& pool : deltager.pools()) {
+    if (pool.flags().copied()) {
+      setCourtText(deltager, pool.firstRow(), remembered);
     } else {
-      remembered = deltager.cell(row, Lc::Bane);
+      remembered = deltager.cell(pool.firstRow(), Lc::Bane);
     }
   }
 

@@ -94,6 +94,21 @@ int logicalColumn(StaevneFormat type, int logical) {
   return kLogicalMap[t][logical];
 }
 
+std::array<int, kPoolLevelColumnCount> poolLevelColumns(StaevneFormat type) {
+  using namespace dcol;
+  const int name = logicalColumn(type, static_cast<int>(Lc::Pulje));
+  const int courts = logicalColumn(type, static_cast<int>(Lc::Bane));
+  std::array<int, kPoolLevelColumnCount> columns{};
+  std::size_t n = 0;
+  for (const int column :
+       {name, courts, kMd, kPuljePrint, kPid, kW0, kW0 + 1, kW0 + 2, kW0 + 3, kImpF, kKnt}) {
+    columns[n++] = column;
+  }
+  for (int i = 0; i < kKCount; ++i) columns[n++] = kK0 + i;
+  columns[n] = kInfo;
+  return columns;
+}
+
 ColumnHeader columnHeader(StaevneFormat type, int col) {
   if (col < 0 || col >= dcol::kCount) return {"", 0};
   if (col >= 10) return fixedHeader(type, col);

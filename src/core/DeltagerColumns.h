@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/StaevneFormat.h"
@@ -54,6 +55,8 @@ constexpr int kChangedSinceNumbering = 0x10;
 constexpr int kNewWithoutNumbers = 0x20;
 constexpr int kCopied = 0x100;        // return-match copy of the pool above
 constexpr int kNoAutoCourts = 0x200;  // skipped when courts are handed out
+// What "Dan kampe i ændrede pulje(r)" looks for; numbering a pool clears both.
+constexpr int kNumberingMarks = kChangedSinceNumbering | kNewWithoutNumbers;
 }  // namespace md
 
 // Entry columns addressed the same way for every type; the table column
@@ -78,6 +81,13 @@ constexpr int kLogicalCount = 11;
 // does not use gives "Pulje print:", which no entry operation writes. Returns
 // -1 for a number that is no logical column.
 int logicalColumn(StaevneFormat type, int logical);
+
+// The cells a pool keeps on its first row: pool name, court text, "Md:",
+// "Pulje print:", "Pid:", "w0:" to "w3:", "ImpF:", "Knt:", "K0:" to "K19:"
+// and "Info:". They travel with the pool when its rows move and stay empty
+// on its other rows.
+constexpr int kPoolLevelColumnCount = 12 + dcol::kKCount;
+std::array<int, kPoolLevelColumnCount> poolLevelColumns(StaevneFormat type);
 
 // Header text (Windows-1252) and display width of a table column for the type.
 struct ColumnHeader {

@@ -237,20 +237,13 @@ void Builder::finish(std::vector<Row> rows) {
   }
 
   deltager_.renumber();
-  deltager_.countPools();
+  deltager_.recountPools();
   // The pool's own cells live on its first row only.
-  const int ownCells[] = {deltager_.col(Lc::Pulje),
-                          deltager_.col(Lc::Bane),
-                          dcol::kMd,
-                          dcol::kPuljePrint,
-                          dcol::kPid,
-                          dcol::kImpF,
-                          dcol::kKnt};
-  for (int row = 1; row < deltager_.rowCount(); ++row) {
-    if (deltager_.isPoolStart(row)) continue;
-    for (const int col : ownCells) grid.setCell(row, col, std::string());
-    for (int i = 0; i < 4; ++i) grid.setCell(row, dcol::kW0 + i, std::string());
-    for (int i = 0; i < dcol::kKCount; ++i) grid.setCell(row, dcol::kK0 + i, std::string());
+  const auto ownCells = poolLevelColumns(type_);
+  for (const Pool& pool : deltager_.pools()) {
+    for (int row = pool.firstRow() + 1; row < pool.endRow(); ++row) {
+      for (const int col : ownCells) grid.setCell(row, col, std::string());
+    }
   }
   applyFinalsImportMarkers(deltager_);
   deltager_.counters.missing = deltager_.countMissingNameFields();

@@ -19,14 +19,13 @@ std::string poolOverviewText(const C_Deltager& deltager) {
   };
   std::vector<ClassLine> classes;
   int pools = 0;
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (!deltager.isPoolStart(row)) continue;
+  for (const Pool& pool : deltager.pools()) {
     ++pools;
+    const int row = pool.firstRow();
     if (row == 1 || deltager.cell(row, dcol::kRk) != deltager.cell(row - 1, dcol::kRk)) {
-      const std::string& poolName = deltager.cell(row, Lc::Pulje);
-      classes.push_back({poolName.substr(0, poolName.find(' ')), {}});
+      classes.push_back({pool.name().substr(0, pool.name().find(' ')), {}});
     }
-    classes.back().sizes.push_back(intToStr(deltager.poolSize(row)));
+    classes.back().sizes.push_back(intToStr(pool.size()));
   }
 
   const StaevneFormat type = deltager.type();

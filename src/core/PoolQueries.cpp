@@ -41,9 +41,8 @@ bool C_Deltager::isClassStart(int row) const {
 }
 
 int C_Deltager::poolStartOfPoolNumber(int k) const {
-  if (k < 0) return rowCount();
-  for (int row = 1; row < rowCount(); ++row) {
-    if (isPoolStart(row) && k-- == 0) return row;
+  for (const Pool& pool : pools()) {
+    if (pool.number() == k) return pool.firstRow();
   }
   return rowCount();
 }
@@ -84,20 +83,27 @@ int C_Deltager::placing(int row) const {
   return number(row, dcol::kPlac, -1);
 }
 
-int C_Deltager::countPools() {
-  int pools = 0;
+int C_Deltager::poolCount() const {
+  return static_cast<int>(std::ranges::distance(pools()));
+}
+
+void C_Deltager::refreshPrintNames() {
+  for (const Pool& pool : pools()) setCell(pool.firstRow(), dcol::kPuljePrint, pool.name());
+}
+
+int C_Deltager::recountPools() {
+  refreshPrintNames();
+  int count = 0;
   int entries = 0;
-  for (int row = 1; row < rowCount(); ++row) {
-    if (!isPoolStart(row)) continue;
-    ++pools;
-    setCell(row, dcol::kPuljePrint, cell(row, Lc::Pulje));
+  for (const Pool& pool : pools()) {
+    ++count;
     // A return-match copy holds the same entries once more; a pool without
     // automatic courts (a finals pool) holds players counted elsewhere.
-    if (!takesNoPartInCourtNumbering(row)) entries += poolSize(row);
+    if (!pool.flags().takesNoPartInCourtNumbering()) entries += pool.size();
   }
-  counters.pools = pools;
+  counters.pools = count;
   counters.entries = entries;
-  return pools;
+  return count;
 }
 
 int C_Deltager::playedMatches(int row) const {
@@ -140,31 +146,32 @@ bool C_Deltager::poolHasResults(int row) const {
 int C_Deltager::countMissingNameFields() const {
   const int names = nameColumnCount(type());
   int missing = 0;
-  bool copied = false;
-  for (int row = 1; row < rowCount(); ++row) {
-    if (isPoolStart(row)) copied = takesNoPartInCourtNumbering(row);
-    if (copied || poolSize(row) < 1) continue;
-    for (int i = 0; i < names; ++i) missing += cell(row, nameColumn(i)).empty() ? 1 : 0;
+  for (const Pool& pool : pools()) {
+    if (pool.flags().takesNoPartInCourtNumbering()) continue;
+    for (int row = pool.firstRow(); row < pool.endRow(); ++row) {
+      if (poolSize(row) < 1) continue;
+      for (int i = 0; i < names; ++i) missing += cell(row, nameColumn(i)).empty() ? 1 : 0;
+    }
   }
   return missing;
 }
 
 int C_Deltager::countClubs() const {
   std::set<std::string> clubs;
-  bool copied = false;
-  for (int row = 1; row < rowCount(); ++row) {
-    if (isPoolStart(row)) copied = isCopied(row);
-    if (copied) continue;
-    if (!club(row).empty()) clubs.insert(club(row));
-    if (isTwoClubs(type()) && !cell(row, Lc::KlubB).empty()) clubs.insert(cell(row, Lc::KlubB));
+  for (const Pool& pool : pools()) {
+    if (pool.flags().copied()) continue;
+    for (int row = pool.firstRow(); row < pool.endRow(); ++row) {
+      if (!club(row).empty()) clubs.insert(club(row));
+      if (isTwoClubs(type()) && !cell(row, Lc::KlubB).empty()) clubs.insert(cell(row, Lc::KlubB));
+    }
   }
   return static_cast<int>(clubs.size());
 }
 
 void C_Deltager::refreshCounters() {
   int matches = 0;
-  for (int row = 1; row < rowCount(); ++row) {
-    if (isPoolStart(row) && poolSize(row) > 0) matches += matchesInPool(type(), poolSize(row));
+  for (const Pool& pool : pools()) {
+    if (pool.size() > 0) matches += matchesInPool(type(), pool.size());
   }
   counters.matches = matches;
   counters.clubs = countClubs();

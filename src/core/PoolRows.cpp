@@ -8,42 +8,30 @@
 namespace turnova {
 
 PoolRows::PoolRows(C_Deltager& deltager) : deltager_(deltager) {
-  const std::vector<int> ownCols = ownColumns();
-  int place = 0;
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (deltager.isPoolStart(row)) {
-      Pool pool;
-      pool.classKey = deltager.number(row, dcol::kRk);
-      for (const int column : ownCols) pool.own.push_back(deltager.cell(row, column));
-      pools.push_back(std::move(pool));
-      place = 0;
+  const OwnColumns ownCols = ownColumns();
+  for (const turnova::Pool& tablePool : deltager.pools()) {
+    Pool pool;
+    pool.classKey = tablePool.classIndex();
+    for (const int column : ownCols) pool.own.push_back(deltager.cell(tablePool.firstRow(), column));
+    pool.originSize = tablePool.rowCount();
+    pools.push_back(std::move(pool));
+    for (int row = tablePool.firstRow(); row < tablePool.endRow(); ++row) {
+      Row r;
+      r.cells.reserve(dcol::kCount);
+      for (int column = 0; column < dcol::kCount; ++column) r.cells.push_back(deltager.cell(row, column));
+      r.pool = r.originPool = tablePool.number();
+      r.originPlace = row - tablePool.firstRow();
+      rows.push_back(std::move(r));
     }
-    Row r;
-    r.cells.reserve(dcol::kCount);
-    for (int column = 0; column < dcol::kCount; ++column) r.cells.push_back(deltager.cell(row, column));
-    r.pool = r.originPool = static_cast<int>(pools.size()) - 1;
-    r.originPlace = place++;
-    ++pools.back().originSize;
-    rows.push_back(std::move(r));
   }
 }
 
-std::vector<int> PoolRows::ownColumns() const {
-  std::vector<int> columns = {deltager_.col(Lc::Pulje),
-                              deltager_.col(Lc::Bane),
-                              dcol::kPuljePrint,
-                              dcol::kMd,
-                              dcol::kPid,
-                              dcol::kImpF,
-                              dcol::kInfo,
-                              dcol::kKnt};
-  for (int i = 0; i < 4; ++i) columns.push_back(dcol::kW0 + i);
-  for (int i = 0; i < dcol::kKCount; ++i) columns.push_back(dcol::kK0 + i);
-  return columns;
+PoolRows::OwnColumns PoolRows::ownColumns() const {
+  return poolLevelColumns(deltager_.type());
 }
 
 std::string& PoolRows::own(Pool& pool, int column) {
-  const std::vector<int> columns = ownColumns();
+  const OwnColumns columns = ownColumns();
   const auto at = std::find(columns.begin(), columns.end(), column);
   return pool.own[static_cast<std::size_t>(at - columns.begin())];
 }
@@ -120,7 +108,7 @@ std::vector<int> PoolRows::write() {
   grid.beginUpdate();
   grid.setRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
   if (rows.empty()) grid.clearRow(1);
-  const std::vector<int> ownCols = ownColumns();
+  const OwnColumns ownCols = ownColumns();
   std::vector<int> firstRows(pools.size(), 0);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int tableRow = static_cast<int>(i) + 1;

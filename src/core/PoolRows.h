@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DeltagerColumns.h"
+
 namespace turnova {
 
 class C_Deltager;
@@ -33,7 +35,8 @@ class PoolRows {
   std::vector<Pool> pools;
 
   // The columns a pool keeps on its first row.
-  std::vector<int> ownColumns() const;
+  using OwnColumns = std::array<int, kPoolLevelColumnCount>;
+  OwnColumns ownColumns() const;
   std::string& own(Pool& pool, int column);
 
   // A row with empty cells in the given pool.

@@ -19,9 +19,9 @@ bool checkSameClub(C_Deltager& deltager, Desktop& desktop, bool quiet) {
   }
 
   bool found = false;
-  for (int first = 1; first < deltager.rowCount(); ++first) {
-    if (!deltager.isPoolStart(first)) continue;
-    const int size = deltager.poolSize(first);
+  for (const Pool& pool : deltager.pools()) {
+    const int first = pool.firstRow();
+    const int size = pool.size();
     if (size < 3) continue;
     for (int i = 0; i + 1 < size; ++i) {
       const std::string& clubI = deltager.club(first + i);

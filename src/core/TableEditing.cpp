@@ -143,7 +143,7 @@ bool TableEditing::confirmPools(int rowA, int rowB) {
 
 void TableEditing::afterPoolsChanged() {
   C_Deltager& d = deltager_;
-  d.countPools();
+  d.recountPools();
   courtSettingsChanged(d);
   d.counters.missing = d.countMissingNameFields();
   d.refreshCounters();
@@ -161,7 +161,7 @@ void TableEditing::tellMatchNumbers(int row, bool newPool) {
 }
 
 void TableEditing::refreshPrintNames() {
-  deltager_.countPools();
+  deltager_.recountPools();
 }
 
 bool TableEditing::moveRow(int from, int to) {
@@ -262,7 +262,7 @@ int TableEditing::insertPool(int at, const std::string& name, bool newClass, boo
   if (!autoCourts) table.own(table.pools[index], dcol::kMd) = intToStr(md::kNoAutoCourts);
   table.rows.insert(table.rows.begin() + (at - 1), table.emptyRow(index));
   const int first = table.write()[index];
-  d.countPools();
+  d.recountPools();
   d.assignPoolIds();
   afterPoolsChanged();
   clearMark();

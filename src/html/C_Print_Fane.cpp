@@ -41,7 +41,7 @@ void C_Print_Fane::print(int mode, int activePool) {
   }
   if (askIndledendeKampe()) return;
   C_Print_Skema& writer = printSkema_;
-  const int pools = d.countPools();
+  const int pools = d.recountPools();
   switch (mode) {
     case 0: writer.write(0, pools, printFlagsOfMode(0)); break;
     case 1: {

@@ -115,7 +115,7 @@ bool WinnerList::write(int levels) {
     desktop_.showMessage("Der er intet indlæst..."_cp);
     return false;
   }
-  d.countPools();  // the print labels
+  d.recountPools();  // the print labels
   const auto list = workList(levels, s.CheckBox_OnlyRaekkeFinale, s.CheckBox_SidstePlads);
   const int cells = cellsInAll(d.type());
   html::PageBuffer& page = htmlOutput_.Memo_Temp;

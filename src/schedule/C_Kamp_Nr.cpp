@@ -20,7 +20,8 @@ using namespace literals;
 
 namespace {
 const char* const kNotRegistered = "Ikke registreret";
-constexpr int kMarks = md::kChangedSinceNumbering | md::kNewWithoutNumbers;
+// A round's first number lives in the round column "K<round>:".
+static_assert(C_Kamp_Nr::kMaxRounds == dcol::kKCount);
 
 bool refuseEmptyOrMix(const C_Deltager& deltager, Desktop& desktop) {
   if (deltager.rowCount() <= 2) {
@@ -92,10 +93,9 @@ void C_Kamp_Nr::recountUse() {
 
 std::vector<C_Kamp_Nr::PoolRef> C_Kamp_Nr::poolsById(const C_Deltager& deltager) {
   std::vector<PoolRef> pools;
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (!deltager.isPoolStart(row)) continue;
-    const int id = deltager.number(row, dcol::kPid);
-    if (id >= 1 && id < kPoolIdLimit) pools.push_back({id, row});
+  for (const Pool& pool : deltager.pools()) {
+    const int id = pool.id();
+    if (id >= 1 && id < kPoolIdLimit) pools.push_back({id, pool.firstRow()});
   }
   std::stable_sort(pools.begin(), pools.end(),
                    [](const PoolRef& a, const PoolRef& b) { return a.id < b.id; });
@@ -109,7 +109,7 @@ int C_Kamp_Nr::roundsOf(const Keys& keys, int size) {
 }
 
 void C_Kamp_Nr::finishPool(C_Deltager& deltager, int firstRow, const std::string& stamp) {
-  deltager.setCell(firstRow, dcol::kMd, text::intToStr(deltager.flags(firstRow) & ~kMarks));
+  deltager.setFlagBits(firstRow, md::kNumberingMarks, false);
   deltager.setCell(firstRow, dcol::kKnt, stamp);
   deltager.settings().KampNrGenerateTime = stamp;
 }
@@ -146,14 +146,11 @@ bool C_Kamp_Nr::generateAll(C_Deltager& deltager, const Keys& keys, Desktop& des
 
   // The ids the pools will have, to count the numbers before anything changes.
   int largest = 0;
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (deltager.isPoolStart(row)) largest = std::max(largest, deltager.number(row, dcol::kPid));
-  }
+  for (const Pool& pool : deltager.pools()) largest = std::max(largest, pool.id());
   int needed = 0;
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (!deltager.isPoolStart(row)) continue;
-    const int id = deltager.cell(row, dcol::kPid).empty() ? ++largest : deltager.number(row, dcol::kPid);
-    const int size = deltager.poolSize(row);
+  for (const Pool& pool : deltager.pools()) {
+    const int id = deltager.cell(pool.firstRow(), dcol::kPid).empty() ? ++largest : pool.id();
+    const int size = pool.size();
     if (id < 1 || id >= kPoolIdLimit || size < 2) continue;
     for (int round = 0; round < kMaxRounds; ++round) needed += std::max(keys.courtsInRound(size, round), 0);
   }
@@ -169,10 +166,7 @@ bool C_Kamp_Nr::generateAll(C_Deltager& deltager, const Keys& keys, Desktop& des
   reset();
   deltager.assignPoolIds();
   // Old round columns would bring back numbers of pools that get none now.
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (!deltager.isPoolStart(row)) continue;
-    for (int round = 0; round < kMaxRounds; ++round) deltager.setCell(row, dcol::kK0 + round, std::string());
-  }
+  for (const Pool& pool : deltager.pools()) deltager.clearRoundColumns(pool.firstRow());
   const std::string stamp = timeStampText(desktop.now());
   const std::vector<PoolRef> pools = poolsById(deltager);
   int counter = 1;
@@ -230,14 +224,9 @@ bool C_Kamp_Nr::refillChanged(C_Deltager& deltager, const Keys& keys, const Pool
 
 bool C_Kamp_Nr::generateChanged(C_Deltager& deltager, const Keys& keys, Desktop& desktop) {
   if (refuseEmptyOrMix(deltager, desktop)) return false;
-  if (exist()) {
-    for (int row = 1; row < deltager.rowCount(); ++row) {
-      if (deltager.isPoolStart(row) && deltager.number(row, dcol::kPid) < 1) {
-        desktop.messageBox("Alvorlig FEJL: PuljeId's er ugyldig;\r\n kampnumre kan måske ikke dannes"_cp,
-                           "Fejl i Pulje-Id", Buttons::Ok);
-        return false;
-      }
-    }
+  if (exist() && !deltager.poolIdsValid()) {
+    deltager.reportInvalidPoolIds();
+    return false;
   }
 
   // Worked on in place and put back as it was when a pool does not fit.
@@ -245,11 +234,10 @@ bool C_Kamp_Nr::generateChanged(C_Deltager& deltager, const Keys& keys, Desktop&
   const std::string savedTime = deltager.settings().KampNrGenerateTime;
   std::vector<std::pair<int, std::vector<std::string>>> savedCells;
   const auto touched = [](int i) { return i == 0 ? dcol::kMd : i == 1 ? dcol::kKnt : dcol::kK0 + i - 2; };
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (!deltager.isPoolStart(row)) continue;
+  for (const Pool& pool : deltager.pools()) {
     std::vector<std::string> cells;
-    for (int i = 0; i < 2 + kMaxRounds; ++i) cells.push_back(deltager.cell(row, touched(i)));
-    savedCells.emplace_back(row, std::move(cells));
+    for (int i = 0; i < 2 + kMaxRounds; ++i) cells.push_back(deltager.cell(pool.firstRow(), touched(i)));
+    savedCells.emplace_back(pool.firstRow(), std::move(cells));
   }
   const auto restore = [&] {
     slots_ = *savedSlots;
@@ -305,14 +293,11 @@ void C_Kamp_Nr::clearAll(C_Deltager& deltager, Desktop& desktop) {
     desktop.showMessage(" Der er intet indlæst"_cp);
     return;
   }
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (deltager.isPoolStart(row)) {
-      for (int round = 0; round < kMaxRounds; ++round)
-        deltager.setCell(row, dcol::kK0 + round, std::string());
-      deltager.setCell(row, dcol::kMd, text::intToStr(deltager.flags(row) & ~kMarks));
-    }
-    deltager.setCell(row, dcol::kKnt, std::string());
+  for (const Pool& pool : deltager.pools()) {
+    deltager.clearRoundColumns(pool.firstRow());
+    deltager.setFlagBits(pool.firstRow(), md::kNumberingMarks, false);
   }
+  for (int row = 1; row < deltager.rowCount(); ++row) deltager.setCell(row, dcol::kKnt, std::string());
   deltager.resetPoolIds();
   reset();
   deltager.settings().KampNrGenerateTime.clear();
@@ -327,8 +312,7 @@ void C_Kamp_Nr::clearPool(C_Deltager& deltager, int firstRow) {
   const int id = deltager.number(firstRow, dcol::kPid);
   if (id >= 1) freePool(id);
   recountUse();
-  deltager.setCell(firstRow, dcol::kMd,
-                   text::intToStr(deltager.flags(firstRow) | md::kChangedSinceNumbering));
+  deltager.setFlagBits(firstRow, md::kChangedSinceNumbering, true);
   state_ = State::NotAll;
   deltager.matchNumbersExist = exist();
   deltager.settings().TabSheet_KampNummer_Visible = exist();
@@ -337,8 +321,7 @@ void C_Kamp_Nr::clearPool(C_Deltager& deltager, int firstRow) {
 
 void C_Kamp_Nr::markPoolChanged(C_Deltager& deltager, int firstRow) {
   if (!exist() || firstRow < 1 || firstRow >= deltager.rowCount()) return;
-  deltager.setCell(firstRow, dcol::kMd,
-                   text::intToStr(deltager.flags(firstRow) | md::kChangedSinceNumbering));
+  deltager.setFlagBits(firstRow, md::kChangedSinceNumbering, true);
   state_ = State::NotAll;
 }
 
@@ -348,24 +331,18 @@ void C_Kamp_Nr::markPoolNew(C_Deltager& deltager, int firstRow) {
   const int id = deltager.number(firstRow, dcol::kPid);
   bool shared = false;
   int largest = 0;
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (!deltager.isPoolStart(row)) continue;
-    largest = std::max(largest, deltager.number(row, dcol::kPid));
-    shared = shared || (row != firstRow && deltager.number(row, dcol::kPid) == id);
+  for (const Pool& pool : deltager.pools()) {
+    largest = std::max(largest, pool.id());
+    shared = shared || (pool.firstRow() != firstRow && pool.id() == id);
   }
   if (id < 1 || shared) deltager.setCell(firstRow, dcol::kPid, text::intToStr(largest + 1));
-  for (int round = 0; round < kMaxRounds; ++round)
-    deltager.setCell(firstRow, dcol::kK0 + round, std::string());
-  deltager.setCell(firstRow, dcol::kMd, text::intToStr(deltager.flags(firstRow) | md::kNewWithoutNumbers));
+  deltager.clearRoundColumns(firstRow);
+  deltager.setFlagBits(firstRow, md::kNewWithoutNumbers, true);
   state_ = State::NotAll;
 }
 
 void C_Kamp_Nr::rebuildAfterLoad(C_Deltager& deltager, const Keys& keys) {
-  bool invalidId = false;
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (deltager.isPoolStart(row) && deltager.number(row, dcol::kPid) < 1) invalidId = true;
-  }
-  if (exist() && invalidId) {
+  if (exist() && !deltager.poolIdsValid()) {
     deltager.matchNumbersExist = true;
     deltager.validatePoolIds();
     return;
@@ -393,7 +370,7 @@ void C_Kamp_Nr::rebuildAfterLoad(C_Deltager& deltager, const Keys& keys) {
   if (exist()) {
     state_ = State::All;
     for (const PoolRef& pool : pools) {
-      if (deltager.testFlags(pool.first, kMarks)) state_ = State::NotAll;
+      if (deltager.testFlags(pool.first, md::kNumberingMarks)) state_ = State::NotAll;
     }
   }
   deltager.matchNumbersExist = exist();
@@ -448,8 +425,8 @@ bool C_Kamp_Nr::hasCompleteResult(const C_Deltager& deltager, int index) const {
 
 int C_Kamp_Nr::poolFirstRowOfId(const C_Deltager& deltager, int poolId) {
   if (poolId < 1) return -1;
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (deltager.isPoolStart(row) && deltager.number(row, dcol::kPid) == poolId) return row;
+  for (const Pool& pool : deltager.pools()) {
+    if (pool.id() == poolId) return pool.firstRow();
   }
   return -1;
 }
@@ -460,11 +437,9 @@ std::string C_Kamp_Nr::poolName(const C_Deltager& deltager, int poolId) {
 }
 
 int C_Kamp_Nr::poolOrdinal(const C_Deltager& deltager, int poolId) {
-  int ordinal = 0;
-  for (int row = 1; row < deltager.rowCount(); ++row) {
-    if (!deltager.isPoolStart(row)) continue;
-    if (deltager.number(row, dcol::kPid) == poolId && poolId >= 1) return ordinal;
-    ++ordinal;
+  if (poolId < 1) return -1;
+  for (const Pool& pool : deltager.pools()) {
+    if (pool.id() == poolId) return pool.number();
   }
   return -1;
 }

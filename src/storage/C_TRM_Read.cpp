@@ -338,7 +338,7 @@ void C_TRM_Read::finish() {
     d.counters.entries = d.counters.pools = 0;
   } else {
     d.renumber();
-    d.countPools();
+    d.recountPools();
   }
   d.refreshCounters();
   // The entries of a loaded tournament are all in their pools.

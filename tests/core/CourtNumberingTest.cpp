@@ -37,9 +37,7 @@ class CourtNumbering : public DesktopTest {
   }
   Texts courtTexts() {
     Texts out;
-    for (int row = 1; row < table().rowCount(); ++row) {
-      if (table().isPoolStart(row)) out.push_back(table().cell(row, Lc::Bane));
-    }
+    for (const Pool& pool : table().pools()) out.push_back(table().cell(pool.firstRow(), Lc::Bane));
     return out;
   }
 };

@@ -47,7 +47,7 @@ class EditingTest : public DesktopTest {
       }
     }
     d().renumber();
-    d().countPools();
+    d().recountPools();
     numberCourts(d());
     d().assignPoolIds();
     d().unsavedChanges = false;
@@ -57,16 +57,12 @@ class EditingTest : public DesktopTest {
   // Pool sizes and names top to bottom.
   std::vector<int> sizes() {
     std::vector<int> out;
-    for (int row = 1; row < d().rowCount(); ++row) {
-      if (d().isPoolStart(row)) out.push_back(d().poolSize(row));
-    }
+    for (const Pool& pool : d().pools()) out.push_back(pool.size());
     return out;
   }
   std::vector<std::string> poolNames() {
     std::vector<std::string> out;
-    for (int row = 1; row < d().rowCount(); ++row) {
-      if (d().isPoolStart(row)) out.push_back(cell(row, Lc::Pulje));
-    }
+    for (const Pool& pool : d().pools()) out.push_back(utf8(pool.name()));
     return out;
   }
   int rowOf(const std::string& name) {

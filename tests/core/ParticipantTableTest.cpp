@@ -120,6 +120,8 @@ TEST_F(ParticipantTable, LogicalColumnsMapPerType) {
   EXPECT_TRUE(desktop.messages.empty());
 
   EXPECT_EQ(table().col(12), 0);
+  EXPECT_TRUE(desktop.messages.empty());  // a query only
+  EXPECT_EQ(table().checkedCol(12), 0);
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Internal error 1010");
   EXPECT_EQ(desktop.messages[0].caption, "");
@@ -170,15 +172,103 @@ TEST_F(ParticipantTable, RowAndPoolQueries) {
   EXPECT_EQ(utf8(table().club(5)), "Klub 5");
   EXPECT_EQ(table().placing(2), 2);
   EXPECT_EQ(table().placing(3), -1);
-  EXPECT_EQ(table().countPools(), 3);
+  EXPECT_EQ(table().recountPools(), 3);
   EXPECT_EQ(cell(4, dcol::kPuljePrint), "Pulje 4");  // counting rewrites the print label
 }
 
 TEST_F(ParticipantTable, AnEmptyTableIsOnePoolWithoutEntries) {
   EXPECT_TRUE(table().isPoolStart(1));
-  EXPECT_EQ(table().countPools(), 1);
+  EXPECT_EQ(table().recountPools(), 1);
   EXPECT_EQ(table().counters.entries, 0);
   EXPECT_EQ(table().countMissingNameFields(), 0);
+}
+
+TEST_F(ParticipantTable, PoolsAreWalkedInTableOrderWithTheirCellsAndFlags) {
+  // Class 1 starts with the "Pu:" of the pool above it and still starts a
+  // pool; its second pool is a return-match copy.
+  fill({{0, 0},
+        {0, 0},
+        {0, 0},
+        {0, 1},
+        {0, 1},
+        {1, 1},
+        {1, 1},
+        {1, 1},
+        {1, 1},
+        {1, 2},
+        {1, 2},
+        {1, 2},
+        {1, 2}});
+  set(6, dcol::kMd, std::to_string(md::kNoAutoCourts));
+  set(10, dcol::kMd, std::to_string(md::kCopied | md::kChanged | md::kNewWithoutNumbers));
+  set(10, dcol::kPid, "7");
+
+  struct Seen {
+    int first, end, size, classIndex, indexInClass, number, flags;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
+  for (const Pool& pool : table().pools()) {
+    seen.push_back({pool.firstRow(), pool.endRow(), pool.size(), pool.classIndex(), pool.indexInClass(),
+                    pool.number(), pool.flags().bits});
+    EXPECT_EQ(pool.rowCount(), pool.size());
+  }
+  EXPECT_EQ(seen, (std::vector<Seen>{{1, 4, 3, 0, 0, 0, 0},
+                                     {4, 6, 2, 0, 1, 1, 0},
+                                     {6, 10, 4, 1, 0, 2, md::kNoAutoCourts},
+                                     {10, 14, 4, 1, 1, 3, 0x121}}));
+
+  const PoolFlags noAuto = table().pool(8).flags();
+  EXPECT_TRUE(noAuto.noAutoCourts() && noAuto.takesNoPartInCourtNumbering());
+  EXPECT_FALSE(noAuto.copied() || noAuto.changed() || noAuto.awaitsNumbering());
+  const Pool copy = table().pool(13);
+  EXPECT_EQ(copy.firstRow(), 10);
+  EXPECT_TRUE(copy.flags().copied() && copy.flags().changed() && copy.flags().awaitsNumbering());
+  EXPECT_TRUE(copy.flags().takesNoPartInCourtNumbering());
+  EXPECT_EQ(copy.id(), 7);
+  EXPECT_EQ(utf8(copy.name()), "Pulje 10");
+
+  // Rows outside the table: below 1 the first pool, past the end an empty pool.
+  EXPECT_EQ(table().pool(0).firstRow(), 1);
+  EXPECT_EQ(table().pool(14).rowCount(), 0);
+  EXPECT_EQ(table().pool(14).number(), 4);
+
+  // Only the header: no pools at all.
+  grid().setRowCount(1);
+  EXPECT_EQ(table().pools().begin(), table().pools().end());
+  EXPECT_EQ(table().poolCount(), 0);
+}
+
+TEST_F(ParticipantTable, QueriesChangeNothingAndShowNothing) {
+  fill({{0, 0}, {0, 0}, {0, 1}, {1, 0}});
+  set(3, dcol::kMd, std::to_string(md::kCopied));
+  table().counters.pools = 99;
+  table().counters.entries = 98;
+  const auto snapshot = [&] {
+    std::vector<std::string> cells;
+    for (int row = 0; row < grid().rowCount(); ++row) {
+      for (int col = 0; col < grid().colCount(); ++col) cells.push_back(grid().cell(row, col));
+    }
+    return cells;
+  };
+  const std::vector<std::string> before = snapshot();
+
+  for (const int logical : {-1, 11, 12, 200})
+    EXPECT_EQ(table().col(logical), logical == 11 ? 12 : 0) << logical;
+  EXPECT_EQ(table().poolCount(), 3);
+  EXPECT_FALSE(table().poolIdsValid());
+  EXPECT_EQ(table().pool(4).number(), 2);
+
+  EXPECT_EQ(snapshot(), before);  // "Pulje print:" is still empty
+  EXPECT_EQ(table().counters.pools, 99);
+  EXPECT_EQ(table().counters.entries, 98);
+  EXPECT_TRUE(desktop.messages.empty());
+
+  // The operation does what the queries leave alone.
+  EXPECT_EQ(table().recountPools(), 3);
+  EXPECT_EQ(cell(3, dcol::kPuljePrint), "Pulje 3");
+  EXPECT_EQ(table().counters.pools, 3);
+  EXPECT_EQ(table().counters.entries, 3);  // not the copy's entry
 }
 
 TEST_F(ParticipantTable, MarkingPoolsChangedSetsTheFlagsOnTheFirstRow) {
@@ -371,7 +461,7 @@ TEST_F(ParticipantTable, CountersLeaveReturnMatchCopiesOut) {
     set(7, col, "");  // a blank place
   }
 
-  EXPECT_EQ(table().countPools(), 3);
+  EXPECT_EQ(table().recountPools(), 3);
   EXPECT_EQ(table().counters.entries, 5);
   EXPECT_EQ(table().countMissingNameFields(), 5);
   EXPECT_EQ(table().countClubs(), 3);  // Klub 1, Klub 5, Klub 6

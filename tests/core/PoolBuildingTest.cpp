@@ -53,9 +53,11 @@ class PoolBuilding : public DesktopTest {
   // The file line numbers of the entries, pool by pool.
   Pools pools() {
     Pools out;
-    for (int row = 1; row < table().rowCount(); ++row) {
-      if (table().isPoolStart(row)) out.emplace_back();
-      out.back().push_back(text::toIntDef(table().cell(row, Lc::TilmNr), -1));
+    for (const Pool& pool : table().pools()) {
+      out.emplace_back();
+      for (int row = pool.firstRow(); row < pool.endRow(); ++row) {
+        out.back().push_back(text::toIntDef(table().cell(row, Lc::TilmNr), -1));
+      }
     }
     return out;
   }

@@ -72,7 +72,7 @@ TEST_F(PrintSkema, NothingReadIn) {
 TEST_F(PrintSkema, ModeZeroWritesEveryPoolWithPageBreaksAndClearsTheChangedBit) {
   build(StaevneFormat::Par);
   C_Deltager& d = app.deltager;
-  const int pools = d.countPools();
+  const int pools = d.recountPools();
   ASSERT_GT(pools, 1);
   for (int i = 0; i < pools; ++i) d.setCell(d.poolStartOfPoolNumber(i), dcol::kMd, "3");
   const std::string page = printed(0, "TempFileAll.html");
@@ -92,7 +92,7 @@ TEST_F(PrintSkema, ModeZeroWritesEveryPoolWithPageBreaksAndClearsTheChangedBit) 
 TEST_F(PrintSkema, ModesOneTwoThreeAndTheirFiles) {
   build(StaevneFormat::Enkeltmand);
   C_Deltager& d = app.deltager;
-  const int pools = d.countPools();
+  const int pools = d.recountPools();
   const std::string firstName = html::PoolFileName(d.printLabel(1));
 
   app.settings.TabControl_Skema_TabIndex = 0;
@@ -291,7 +291,7 @@ TEST_F(PrintSkema, KeyBlockCourtsLimitAndWinnerInfo) {
 TEST_F(PrintSkema, FinalPoolMarking) {
   build(StaevneFormat::Par);
   C_Deltager& d = app.deltager;
-  const int pools = d.countPools();
+  const int pools = d.recountPools();
   app.settings.CheckBox_FinalePuljeMarking = true;
   int finals = 0;
   for (int i = 0; i < pools; ++i) finals += isFinalPool(d, d.poolStartOfPoolNumber(i)) ? 1 : 0;

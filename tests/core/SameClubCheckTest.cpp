@@ -37,7 +37,7 @@ class SameClub : public DesktopTest {
       }
     }
     table().renumber();
-    table().countPools();
+    table().recountPools();
   }
 };
 

@@ -39,7 +39,7 @@ class SchedulePools : public DesktopTest {
       }
     }
     table().renumber();
-    table().countPools();
+    table().recountPools();
     table().fillWidthDefaults();
     table().unsavedChanges = false;
   }

@@ -49,14 +49,18 @@ TEST_F(ParticipantEditing, DragMovesAnEntryIntoTheTargetPoolAndKeepsPoolCellsOnF
   EXPECT_EQ(app.editing.markedRow, -1);
   EXPECT_EQ(app.settings.poolOverviewRefreshes, 1);
 
-  // The first row of a pool leaves: its name, courts and id stay with the pool.
+  // The first row of a pool leaves: its name, courts, id and winner text
+  // stay with the pool.
   const std::string pool1Id = cell(1, dcol::kPid);
+  d().setCell(1, dcol::kInfo, "Vinder: M1p1e3");
   drag(1, 4);
   EXPECT_EQ(sizes(), (Sizes{1, 4, 4}));
   EXPECT_EQ(player(1), "M1p1e3");
   EXPECT_EQ(cell(1, Lc::Pulje), "M1 Pulje 1");
   EXPECT_EQ(cell(1, dcol::kPid), pool1Id);
   EXPECT_EQ(cell(1, Lc::Bane), " Bane -");  // one entry plays no matches
+  EXPECT_EQ(cell(1, dcol::kInfo), "Vinder: M1p1e3");
+  EXPECT_EQ(cell(rowOf("M1p1e1"), dcol::kInfo), "");
 }
 
 TEST_F(ParticipantEditing, DropOnTheRowBelowExchangesTheRows) {

@@ -91,7 +91,7 @@ void buildRichTournament(Application& app, StaevneFormat type) {
   }
   // The workflow ticks it whenever match numbers exist.
   s.CheckBox_KampSkemaNo = app.kampNr.exist();
-  d.countPools();
+  d.recountPools();
   d.refreshCounters();
 }
 

@@ -83,7 +83,7 @@ TEST_F(WinnerListTest, PlacesLastPlaceAndUnplayedPools) {
 TEST_F(WinnerListTest, OnlyFinalsLeavesOutTheHeadingsWhenTheFirstPoolIsNoFinal) {
   build(StaevneFormat::Par);
   C_Deltager& d = app.deltager;
-  const int pools = d.countPools();
+  const int pools = d.recountPools();
   app.settings.CheckBox_OnlyRaekkeFinale = true;
   int finals = 0;
   for (int i = 0; i < pools; ++i) finals += isFinalPool(d, d.poolStartOfPoolNumber(i)) ? 1 : 0;

@@ -175,7 +175,7 @@ class MainWindowTest : public QObject {
     window->poolOverview()->hide();
     tabs()->setCurrentWidget(child<QWidget>("TabSheet_Skema"));
     auto* poolTabs = child<QTabBar>("TabControl_Skema");
-    QCOMPARE(poolTabs->count(), app->deltager.countPools());
+    QCOMPARE(poolTabs->count(), app->deltager.poolCount());
     QCOMPARE(poolTabs->currentIndex(), 0);
     auto* grid = child<QAbstractItemView>("StringGrid_Skema");
     QVERIFY(grid->model()->rowCount() > 4);
