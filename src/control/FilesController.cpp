@@ -170,7 +170,12 @@ bool FilesController::load(const fs::path& file) {
     updateSavedEnabled_ = false;
   }
   afterEveryLoad();
-  if (read) s_.changes.notify({Change::TableReset});
+  if (read) {
+    // A loaded tournament replaces everything the window shows.
+    for (Change change :
+         {Change::TableReset, Change::Registration, Change::SettingsChanged, Change::MatchNumbers})
+      s_.changes.notify({change});
+  }
   return read;
 }
 

@@ -5,7 +5,7 @@ namespace turnova {
 Application::Application(Desktop& desktopRef)
     : desktop(desktopRef),
       deltager(settings, desktopRef),
-      process(settings, tilmelding, deltager, desktopRef),
+      process(settings, tilmelding, deltager, desktopRef, changes),
       fordelKey(settings),
       skema(settings, deltager, desktopRef),
       kampNrEntry(settings, deltager, kampNr, desktopRef),

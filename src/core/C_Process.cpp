@@ -30,8 +30,13 @@ std::string pathText(const std::filesystem::path& path) {
 
 }  // namespace
 
-C_Process::C_Process(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, Desktop& desktop)
-    : settings_(settings), tilmelding_(tilmelding), deltager_(deltager), desktop_(desktop) {}
+C_Process::C_Process(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, Desktop& desktop,
+                     ChangeSignal& changes)
+    : settings_(settings),
+      tilmelding_(tilmelding),
+      deltager_(deltager),
+      desktop_(desktop),
+      changes_(changes) {}
 
 bool C_Process::Button_ReadTextFileClick() {
   if (!tilmelding_.changed()) return readNamesFile();
@@ -49,8 +54,8 @@ bool C_Process::confirmRebuild() {
 }
 
 bool C_Process::buildPools(const std::optional<std::string>& readReport) {
-  poolsBuilt_ =
-      turnova::buildPools(settings_, tilmelding_, deltager_, desktop_, readReport) == PoolBuildResult::Built;
+  poolsBuilt_ = turnova::buildPools(settings_, tilmelding_, deltager_, desktop_, readReport, &changes_) ==
+                PoolBuildResult::Built;
   if (poolsBuilt_) deltager_.fillWidthDefaults();
   return poolsBuilt_;
 }

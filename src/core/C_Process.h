@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/TournamentChange.h"
+
 namespace turnova {
 
 class C_Deltager;
@@ -15,7 +17,8 @@ struct Settings;
 // and, from there, the steps of the organiser's day.
 class C_Process {
  public:
-  C_Process(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, Desktop& desktop);
+  C_Process(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, Desktop& desktop,
+            ChangeSignal& changes);
 
   // Button_ReadTextFile: reads the names file, or rebuilds the pools when the
   // button says "Gendan puljer".
@@ -47,6 +50,7 @@ class C_Process {
   C_Tilmelding& tilmelding_;
   C_Deltager& deltager_;
   Desktop& desktop_;
+  ChangeSignal& changes_;
   bool poolsBuilt_ = false;
 };
 

@@ -264,7 +264,8 @@ std::string clubKey(std::string_view club) {
 }
 
 PoolBuildResult buildPools(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager,
-                           Desktop& desktop, const std::optional<std::string>& readReport) {
+                           Desktop& desktop, const std::optional<std::string>& readReport,
+                           ChangeSignal* changes) {
   const StaevneFormat type = settings.type();
   std::vector<std::string> warnings;
   if (auto report = removeIdenticalLines(tilmelding, type)) warnings.push_back(std::move(*report));
@@ -301,7 +302,7 @@ PoolBuildResult buildPools(Settings& settings, C_Tilmelding& tilmelding, C_Delta
   if (!warnings.empty()) {
     desktop.showInformation(warningCaption, shown(std::nullopt));
   } else if (!readReport) {
-    ++settings.poolOverviewRequests;
+    if (changes != nullptr) changes->notify({Change::PoolOverview, 1});
   }
   return PoolBuildResult::Built;
 }

@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+
 #include <string_view>
+#include "core/TournamentChange.h"
 
 namespace turnova {
 
@@ -22,13 +24,14 @@ enum class PoolBuildResult {
 // that are identical are removed and swapped names are looked for; their
 // reports go together into one information window. Afterwards the tab
 // follows the outcome, and a building without warnings asks the window for
-// the pool overview (Settings::poolOverviewRequests).
+// the pool overview (PoolOverview with row 1 on the change signal).
 //
 // `readReport` is the empty-field report the read has just shown: the
 // information window keeps it in front of any further report, and the
 // registration list stays on screen so the organiser can find the line.
 PoolBuildResult buildPools(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager,
-                           Desktop& desktop, const std::optional<std::string>& readReport = std::nullopt);
+                           Desktop& desktop, const std::optional<std::string>& readReport = std::nullopt,
+                           ChangeSignal* changes = nullptr);
 
 // The key under which entries count as one club: trailing characters that
 // are no letters go while 4 or more characters remain, so "Vejle 2" and

@@ -74,9 +74,6 @@ struct Settings {
   std::string Edit_Klubber;
   std::string Edit_Mangler;
 
-  // Pool building adds one when the pool overview window should open.
-  int poolOverviewRequests = 0;
-
   // --- Schedule tab ---
   // "Vis": placements also while a pool still lacks results.
   bool CheckBox_ShowResultColumn = false;
@@ -132,10 +129,6 @@ struct Settings {
   std::string Edit_Klub_B;
   std::string Edit_Points_A;
   std::string Edit_Points_B;
-
-  // --- Editing ---
-  // Every edit that rearranges pools adds one; an open pool overview redraws.
-  int poolOverviewRefreshes = 0;
 
   // --- Live score ---
   std::string Edit_TextSize = "100";

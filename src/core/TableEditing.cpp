@@ -147,7 +147,7 @@ void TableEditing::afterPoolsChanged() {
   courtSettingsChanged(d);
   d.counters.missing = d.countMissingNameFields();
   d.refreshCounters();
-  ++settings_.poolOverviewRefreshes;
+  changes_.notify({Change::PoolOverview, 0});
 }
 
 void TableEditing::tellMatchNumbers(int row, bool newPool) {

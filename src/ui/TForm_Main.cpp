@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <utility>
 
 #include "core/Application.h"
 #include "ui/AdvancedTab.h"
@@ -93,6 +94,9 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
     refresh();
   });
 
+  changeListener_ = Subscription<TournamentChange>(
+      app_.changes, [this](const TournamentChange& change) { changeHeard(change); });
+
   buildMenu();
   resize(1280, 700);
 }
@@ -165,18 +169,50 @@ void TForm_Main::showEvent(QShowEvent* event) {
 }
 
 void TForm_Main::Button_ReadTextFileClick() {
-  app_.process.Button_ReadTextFileClick();
+  app_.registration.Button_ReadTextFileClick();
+  refresh();
+}
+
+void TForm_Main::changeHeard(const TournamentChange& change) {
+  switch (change.kind) {
+    case Change::PoolChanged:
+    case Change::TableReset:
+      stale_ |= kParticipantsPage | kPrintPage | kSchedulePage | kMatchNumberPage;
+      break;
+    case Change::ResultsChanged: stale_ |= kSchedulePage | kMatchNumberPage | kParticipantsPage; break;
+    case Change::Registration: stale_ |= kRegistrationPage | kSettingsPage; break;
+    case Change::SettingsChanged: stale_ |= kSettingsPage | kPrintPage | kAdvancedPage; break;
+    case Change::MatchNumbers: stale_ |= kMatchNumberPage | kPrintPage | kAdvancedPage | kSchedulePage; break;
+    case Change::FileState: stale_ |= kSettingsPage; break;
+    case Change::Navigation: stale_ |= kSchedulePage | kMatchNumberPage; break;
+    case Change::PoolOverview:
+      if (change.row == 1) {
+        overviewWanted_ = true;
+      } else {
+        overviewStale_ = true;
+      }
+      break;
+  }
+}
+
+void TForm_Main::refreshAll() {
+  stale_ = kEveryPage;
   refresh();
 }
 
 void TForm_Main::refresh() {
-  settingsTab_->refresh();
-  registrationTab_->refresh();
-  deltagerTab_->refresh();
-  skemaTab_->refresh();
-  printTab_->refresh();
-  kampNrTab_->refresh();
-  advancedTab_->refresh();
+  // The page the organiser works on may hold state no change names (a
+  // marked cell, a typed field), so it is always drawn.
+  const QWidget* current = PageControl1->currentWidget();
+  const unsigned stale = std::exchange(stale_, 0u);
+  const auto due = [&](Part part, const QWidget* page) { return (stale & part) != 0 || page == current; };
+  if (due(kSettingsPage, settingsTab_)) settingsTab_->refresh();
+  if (due(kRegistrationPage, registrationTab_)) registrationTab_->refresh();
+  if (due(kParticipantsPage, deltagerTab_)) deltagerTab_->refresh();
+  if (due(kSchedulePage, skemaTab_)) skemaTab_->refresh();
+  if (due(kPrintPage, printTab_)) printTab_->refresh();
+  if (due(kMatchNumberPage, kampNrTab_)) kampNrTab_->refresh();
+  if (due(kAdvancedPage, advancedTab_)) advancedTab_->refresh();
   PageControl1->setTabVisible(PageControl1->indexOf(kampNrTab_),
                               app_.matchNumbers.TabSheet_KampNummer_Visible());
   for (QWidget* page : debugPages_)
@@ -185,11 +221,10 @@ void TForm_Main::refresh() {
   for (const auto& [action, enabled] : guardedActions_) action->setEnabled(enabled());
   if (app_.settings.activeTab != shownTab_) showTab(app_.settings.activeTab);
   for (ModelWindow* window : editWindows_) window->refresh();
-  if (app_.settings.poolOverviewRequests != poolOverviewRequestsSeen_) {
-    poolOverviewRequestsSeen_ = app_.settings.poolOverviewRequests;
+  if (std::exchange(overviewWanted_, false)) {
+    overviewStale_ = false;
     Form_PuljeOverview->showOverview();
-  } else if (app_.settings.poolOverviewRefreshes != poolOverviewRefreshesSeen_) {
-    poolOverviewRefreshesSeen_ = app_.settings.poolOverviewRefreshes;
+  } else if (std::exchange(overviewStale_, false)) {
     Form_PuljeOverview->refreshIfOpen();
   }
 }

@@ -10,6 +10,7 @@ class QTabWidget;
 #include <map>
 
 #include "core/Settings.h"
+#include "core/TournamentChange.h"
 
 namespace turnova {
 class Application;
@@ -44,8 +45,11 @@ class TForm_Main : public QMainWindow {
   FormPuljeOverview* poolOverview() const { return Form_PuljeOverview; }
 
  public slots:
-  // Shows the core's state in every tab.
+  // Brings up to date what the core said changed since the last call, and
+  // the small state every click may touch (windows, menu, visible tabs).
   void refresh();
+  // Every page, as after a load.
+  void refreshAll();
   void Button_ReadTextFileClick();
 
  protected:
@@ -73,10 +77,24 @@ class TForm_Main : public QMainWindow {
   std::vector<ModelWindow*> editWindows_;
   DebugTab* debugTab_;
   std::vector<QWidget*> debugPages_;
-  int poolOverviewRefreshesSeen_ = 0;
   std::vector<std::pair<QAction*, std::function<bool()>>> guardedActions_;
   std::filesystem::path programArgument_;
-  int poolOverviewRequestsSeen_ = 0;
+  // The pages whose state changed since they were last drawn.
+  enum Part : unsigned {
+    kSettingsPage = 1u << 0,
+    kRegistrationPage = 1u << 1,
+    kParticipantsPage = 1u << 2,
+    kSchedulePage = 1u << 3,
+    kPrintPage = 1u << 4,
+    kMatchNumberPage = 1u << 5,
+    kAdvancedPage = 1u << 6,
+    kEveryPage = (1u << 7) - 1,
+  };
+  void changeHeard(const TournamentChange& change);
+  unsigned stale_ = kEveryPage;
+  bool overviewWanted_ = false;
+  bool overviewStale_ = false;
+  Subscription<TournamentChange> changeListener_;
 };
 
 }  // namespace turnova::ui

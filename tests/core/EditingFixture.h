@@ -14,6 +14,8 @@ namespace turnova::test {
 // "Deltagerliste" tab is shown.
 class EditingTest : public DesktopTest {
  protected:
+  // How often an edit asked an open pool overview to redraw.
+  int overviewRefreshes() const { return overviewRefreshes_; }
   struct Class {
     std::string key;
     std::vector<int> sizes;
@@ -82,6 +84,13 @@ class EditingTest : public DesktopTest {
     const int row = rowOf(a);
     return cell(row, dcol::kP0 + d().number(rowOf(b), dcol::kSp));
   }
+
+ private:
+  int overviewRefreshes_ = 0;
+  Subscription<TournamentChange> listening_{app.changes, [this](const TournamentChange& c) {
+                                              if (c == TournamentChange{Change::PoolOverview, 0})
+                                                ++overviewRefreshes_;
+                                            }};
 };
 
 }  // namespace turnova::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -22,6 +24,11 @@ const std::string kErrorHead = "    ********** FEJL ************\r\n";
 
 class PoolBuilding : public DesktopTest {
  protected:
+  // How often pool building asked the window for the pool overview.
+  int overviewRequests() const {
+    return static_cast<int>(
+        std::count(heard_.begin(), heard_.end(), TournamentChange{Change::PoolOverview, 1}));
+  }
   // Reads the lines (UTF-8) as a names file of the type, with the pool-size
   // lines `memo`, and builds the pools. Returns whether pools were built.
   bool read(int type, const std::string& memo, const Texts& lines) {
@@ -68,6 +75,11 @@ class PoolBuilding : public DesktopTest {
   }
 
   TempDir dir;
+
+ private:
+  std::vector<TournamentChange> heard_;
+  Subscription<TournamentChange> listening_{app.changes,
+                                            [this](const TournamentChange& c) { heard_.push_back(c); }};
 };
 
 }  // namespace
@@ -236,7 +248,7 @@ TEST_F(PoolBuilding, ThreeHundredLinesStopWithInternalError1000) {
   EXPECT_EQ(table().rowCount(), 2);
   EXPECT_EQ(cell(1, Lc::SpillerA), "");
   EXPECT_TRUE(app.settings.enabled.Memo_PuljeDef);
-  EXPECT_EQ(app.settings.poolOverviewRequests, 0);
+  EXPECT_EQ(overviewRequests(), 0);
 }
 
 TEST_F(PoolBuilding, AClassNeedingThreeHundredSlotsStopsWithInternalError1005) {
@@ -262,7 +274,7 @@ TEST_F(PoolBuilding, UnplacedEntriesAreReportedAndTheTableEmptied) {
   EXPECT_EQ(table().rowCount(), 2);
   EXPECT_EQ(cell(1, Lc::SpillerA), "");
   EXPECT_EQ(app.settings.activeTab, Tab::Tilmeldingsliste);
-  EXPECT_EQ(app.settings.poolOverviewRequests, 0);
+  EXPECT_EQ(overviewRequests(), 0);
   EXPECT_EQ(app.settings.Edit_Puljer, "0");
 }
 
@@ -293,7 +305,7 @@ TEST_F(PoolBuilding, BothWarningsShareOneInformationWindow) {
   EXPECT_NE(text.find("Fundet i linje nr: 3 og 4."), std::string::npos);
   EXPECT_NE(text.find("Fundet i linje nr: 1 og 2."), std::string::npos);
   EXPECT_EQ(app.settings.activeTab, Tab::Deltagerliste);
-  EXPECT_EQ(app.settings.poolOverviewRequests, 0);
+  EXPECT_EQ(overviewRequests(), 0);
 
   // An entry without a pool: the error leads, the warnings follow in the same window.
   Texts withUnplaced = lines;
@@ -312,7 +324,7 @@ TEST_F(PoolBuilding, ABuildingLocksTheDefinitionsAndLeavesEveryPoolMarked) {
   EXPECT_FALSE(app.settings.enabled.Memo_PuljeDef);
   EXPECT_FALSE(app.settings.enabled.RadioGroup_PuljePreload);
   EXPECT_EQ(app.settings.activeTab, Tab::Tilmeldingsliste);  // the empty field is in view
-  EXPECT_EQ(app.settings.poolOverviewRequests, 0);
+  EXPECT_EQ(overviewRequests(), 0);
   ASSERT_EQ(desktop.informations.size(), 1u);  // the empty-field report only
   EXPECT_TRUE(table().unsavedChanges);
   EXPECT_EQ(table().StringGrid_Deltager.shownColumns(), 8);
@@ -330,7 +342,7 @@ TEST_F(PoolBuilding, ABuildingLocksTheDefinitionsAndLeavesEveryPoolMarked) {
   // Without warnings the organiser sees the participant table and the overview.
   ASSERT_TRUE(read(0, "M1=4", {"A, B, Vejle, M1", "C, D, Give, M1"}));
   EXPECT_EQ(app.settings.activeTab, Tab::Deltagerliste);
-  EXPECT_EQ(app.settings.poolOverviewRequests, 1);
+  EXPECT_EQ(overviewRequests(), 1);
 }
 
 TEST_F(PoolBuilding, AnEntryWithoutAClubStillNamesItsPool) {

@@ -47,7 +47,7 @@ TEST_F(ParticipantEditing, DragMovesAnEntryIntoTheTargetPoolAndKeepsPoolCellsOnF
   EXPECT_TRUE(d().testFlags(6, md::kChanged));
   EXPECT_TRUE(d().unsavedChanges);
   EXPECT_EQ(app.editing.markedRow, -1);
-  EXPECT_EQ(app.settings.poolOverviewRefreshes, 1);
+  EXPECT_EQ(overviewRefreshes(), 1);
 
   // The first row of a pool leaves: its name, courts, id and winner text
   // stay with the pool.
