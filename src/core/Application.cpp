@@ -21,7 +21,8 @@ Application::Application(Desktop& desktopRef)
       fordelKey(settings),
       skema(settings, deltager, desktopRef),
       trmWrite(settings, tilmelding, deltager, kampNr, desktopRef),
-      trmRead(*this),
+      trmRead(settings, tilmelding, deltager, kampNr, logo, config, desktopRef,
+              [this] { clearTournament(); }),
       trmFiles(*this),
       Form_AutoIncrWr_Trm(*this) {}
 

@@ -76,7 +76,11 @@ void C_Kamp_Nr::setRegistration(int index, const std::string& text) {
 }
 
 void C_Kamp_Nr::reset() {
-  for (Slot& s : slots_) s = Slot{-1, -1, -1, -1, kNotRegistered};
+  // Field by field: each registration keeps its buffer instead of a new one per slot.
+  for (Slot& s : slots_) {
+    s.entryA = s.entryB = s.round = s.poolId = -1;
+    s.registration = kNotRegistered;
+  }
   lowestUsed_ = highestUsed_ = 0;
   state_ = State::None;
 }
