@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 #include "core/C_Deltager.h"
@@ -40,23 +41,32 @@ std::string numberText(std::string_view value) {
   return intToStr(trmNumber(value));
 }
 
-// The values of the first segment of the line that starts with `tag`.
-void segmentValuesOf(std::string_view line, std::string_view tag, Values& values) {
-  const std::size_t at = line.find(tag);
-  if (at == std::string_view::npos) {
-    values.clear();
-  } else {
-    splitValues(line.substr(at), values);
+// Where the segments of a row line begin: the first occurrence of each tag
+// anywhere in the line, found in one walk over its "<".
+struct RowSegments {
+  std::string_view tilmeld, import, point, result;  // empty when missing
+};
+
+RowSegments rowSegments(std::string_view line) {
+  RowSegments found;
+  const auto take = [&line](std::string_view& slot, std::size_t at, std::string_view tag) {
+    if (slot.empty() && line.substr(at).starts_with(tag)) slot = line.substr(at);
+  };
+  for (std::size_t at = line.find('<'); at != std::string_view::npos; at = line.find('<', at + 1)) {
+    take(found.tilmeld, at, trm::kTilmeld);
+    take(found.import, at, trm::kImport);
+    take(found.point, at, trm::kPoint);
+    take(found.result, at, trm::kResult);
   }
+  return found;
 }
 
-std::size_t occurrences(std::string_view bytes, std::string_view tag) {
-  std::size_t count = 0;
-  for (std::size_t at = bytes.find(tag); at != std::string_view::npos;
-       at = bytes.find(tag, at + tag.size())) {
-    ++count;
+void segmentValuesOf(std::string_view segment, Values& values) {
+  if (segment.empty()) {
+    values.clear();
+  } else {
+    splitValues(segment, values);
   }
-  return count;
 }
 
 void readFailure(Desktop& desktop, const std::filesystem::path& file, const std::string& why) {
@@ -106,21 +116,35 @@ void C_TRM_Read::readBytes(std::string_view bytes) {
   TextGrid& list = tilmelding_.StringGrid_Tilmelding;
   table.beginUpdate();
   list.beginUpdate();
-  // Both grids get their rows at once rather than one by one: a row line or a
-  // registration line fills a row each.
-  const auto atMost = [](std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, kMostRows)); };
-  rowsWanted_ = atMost(occurrences(bytes, trm::kHold) + 2);
-  spareRows_ = false;
-  list.setRowCount(std::max(list.rowCount(), atMost(occurrences(bytes, trm::kTilmelding) + 1)));
-
+  // The lines first, so both grids can get their rows at once rather than
+  // one by one: a row line or a registration line fills a row each.
+  lines_.clear();
+  std::size_t rowLines = 0;
+  std::size_t registrationLines = 0;
+  const char* const data = bytes.data();
   std::size_t start = 0;
   while (start < bytes.size()) {
-    std::size_t end = start;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    const void* lf = std::memchr(data + start, '\n', bytes.size() - start);
+    std::size_t end =
+        lf == nullptr ? bytes.size() : static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+    if (const void* cr = std::memchr(data + start, '\r', end - start)) {
+      end = static_cast<std::size_t>(static_cast<const char*>(cr) - data);
+    }
     const std::string_view line = trimTrmView(bytes.substr(start, end - start));
-    if (!line.empty()) readLine(line);
+    if (!line.empty()) {
+      lines_.push_back(line);
+      if (line.starts_with(trm::kHold)) ++rowLines;
+      if (line.starts_with(trm::kTilmelding)) ++registrationLines;
+    }
     start = end + 1;
   }
+  const auto atMost = [](std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, kMostRows)); };
+  rowsWanted_ = atMost(rowLines + 2);
+  spareRows_ = false;
+  list.setRowCount(std::max(list.rowCount(), atMost(registrationLines + 1)));
+
+  for (const std::string_view line : lines_) readLine(line);
+  lines_.clear();  // the views end with the bytes
   // The table keeps the rows the file filled, no spare ones.
   if (spareRows_) table.setRowCount(lastRow_ + 1);
   list.endUpdate();
@@ -228,7 +252,8 @@ void C_TRM_Read::readTilmelding() {
   if (v.size() < trm::kLeastRegistrationValues || tilmelding_.numberOfLines() >= kMostRows) return;
   const StaevneFormat type = settings_.type();
   // Registration columns 1 to 7 by the position of their value in the line.
-  fields_.assign(7, std::string());
+  fields_.resize(7);
+  for (std::string& field : fields_) field.clear();
   const trm::RegistrationLayout& layout = trm::registrationLayout(type);
   for (std::size_t i = 1; i < layout.valueCount; ++i) {
     const int col = layout.columnOfValue[i];
@@ -317,25 +342,26 @@ void C_TRM_Read::readRow(std::string_view line) {
     }
   }
 
-  segmentValuesOf(line, trm::kTilmeld, v);
+  const RowSegments segments = rowSegments(line);
+  segmentValuesOf(segments.tilmeld, v);
   if (v.size() >= trm::tilmeld::kCount) {
     d.setCell(row, Lc::TilmNr, trimmed(v, trm::tilmeld::kTilmNr));
     d.setCell(row, Lc::Raekke, trimmed(v, trm::tilmeld::kRaekke));
   }
 
-  segmentValuesOf(line, trm::kImport, v);
+  segmentValuesOf(segments.import, v);
   const auto putAll = [&](const auto& columns) {
     for (std::size_t i = 0; i < columns.size(); ++i) d.setCell(row, columns[i], trimmed(v, i));
   };
   if (v.size() == trm::kImportColumns.size()) putAll(trm::kImportColumns);
   if (v.size() == trm::kImportColumnsHold.size()) putAll(trm::kImportColumnsHold);
 
-  segmentValuesOf(line, trm::kPoint, v);
+  segmentValuesOf(segments.point, v);
   if (!v.empty() && v.size() <= trm::kMostPointValues) {
     for (std::size_t j = 0; j < v.size(); ++j) d.setCell(row, dcol::kP0 + static_cast<int>(j), trimmed(v, j));
   }
 
-  segmentValuesOf(line, trm::kResult, v);
+  segmentValuesOf(segments.result, v);
   if (v.size() == trm::kResultValues || v.size() == trm::kResultValuesHold) {
     for (std::size_t i = 0; i < v.size(); ++i) d.setCell(row, trm::kResultColumns[i], trimmed(v, i));
     int sum = trmNumber(v[0]);

@@ -66,7 +66,8 @@ class C_TRM_Read {
   // The values of the line or segment being read, as views into the file's
   // bytes; one list serves every line.
   Values values_;
-  std::vector<std::string> fields_;  // a registration line by column
+  std::vector<std::string_view> lines_;  // the file's lines, trimmed, blank ones left out
+  std::vector<std::string> fields_;      // a registration line by column
   int classIndex_ = 0;
   int poolIndex_ = 0;
   int cursor_ = 1;

@@ -48,16 +48,16 @@ void splitValues(std::string_view segment, std::vector<std::string_view>& values
   if (equals == std::string_view::npos) return;
   std::size_t end = segment.find('>', equals + 1);
   if (end == std::string_view::npos) end = segment.size();
-  const std::string_view list = segment.substr(equals + 1, end - equals - 1);
-  if (list.empty()) return;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = list.find(',', start);
-    values.push_back(
-        list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
+  if (end == equals + 1) return;
+  // Values are short: a plain walk beats a search call per comma.
+  const char* const data = segment.data();
+  std::size_t start = equals + 1;
+  for (std::size_t i = start; i < end; ++i) {
+    if (data[i] != ',') continue;
+    values.emplace_back(data + start, i - start);
+    start = i + 1;
   }
+  values.emplace_back(data + start, end - start);
 }
 
 std::vector<std::string> valueList(std::string_view segment) {
