@@ -14,6 +14,7 @@
 
 #include "BenchDesktop.h"
 #include "core/Application.h"
+#include "platform/FileRead.h"
 #include "storage/TimeStamp.h"
 #include "text/TextUtil.h"
 
@@ -118,5 +119,17 @@ void BM_PlainRead(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(f.file)));
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+
+// What loading cannot go below: the same file read and cut into lines. A load
+// should cost no more than a few times this.
+void BM_TrmReadAndSplitLines(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) {
+    const std::vector<std::string> lines = text::splitLines(readWholeFile(f.file).bytes);
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(f.file)));
+}
+BENCHMARK(BM_TrmReadAndSplitLines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -58,8 +58,8 @@ class Application {
   // lives and the user's folders. Left empty, no configuration is read or written.
   ConfigLocation configLocation;
   C_TRM_Write trmWrite;
-  C_TRM_Read trmRead;
   C_Logo logo;
+  C_TRM_Read trmRead;
   HtmlOutput htmlOutput;
   C_Print_Skema printSkema;
   C_Print_Fane printFane;

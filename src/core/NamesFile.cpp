@@ -1,9 +1,8 @@
 #include "core/NamesFile.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <utility>
 
+#include "platform/FileRead.h"
 #include "text/Cp1252.h"
 #include "text/TextUtil.h"
 #include "text/Utf8Danish.h"
@@ -61,27 +60,14 @@ NamesFileText namesFileFromBytes(std::string bytes) {
 }
 
 NamesFileText loadNamesFile(const std::filesystem::path& path) {
-  NamesFileText result;
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
-    result.status = NamesFileText::Status::Missing;
+  FileBytes file = readWholeFile(path);
+  if (!file.ok()) {
+    NamesFileText result;
+    result.status = file.error == FileReadError::Missing ? NamesFileText::Status::Missing
+                                                         : NamesFileText::Status::Unreadable;
     return result;
   }
-  if (!std::filesystem::is_regular_file(path, error)) {
-    result.status = NamesFileText::Status::Unreadable;
-    return result;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    result.status = NamesFileText::Status::Unreadable;
-    return result;
-  }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    result.status = NamesFileText::Status::Unreadable;
-    return result;
-  }
-  return namesFileFromBytes(std::move(bytes));
+  return namesFileFromBytes(std::move(file.bytes));
 }
 
 std::vector<std::string> splitNamesLine(std::string_view line, int& fieldCount) {

@@ -94,17 +94,4 @@ std::string PoolFileName(std::string_view printLabel) {
   return name;
 }
 
-PrintSettings normalisePrintSettings(std::string& editPrintSize, std::string& editNoHeaderLimit, bool hold) {
-  PrintSettings p{};
-  p.printSize = std::clamp(text::toIntDef(editPrintSize, 0), 40, 120);
-  editPrintSize = text::intToStr(p.printSize);
-  p.noHeaderLimit = text::toIntDef(editNoHeaderLimit, 0);
-  const int highest = hold ? 21 : 42;
-  if (p.noHeaderLimit > highest) {
-    p.noHeaderLimit = highest;
-    editNoHeaderLimit = text::intToStr(highest);
-  }
-  return p;
-}
-
 }  // namespace turnova::html

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+// Schedule printouts bound their print settings with these.
+#include "html/PrintSettings.h"
+
 namespace turnova::html {
 
 // Replaces up to `maxCount` occurrences of `pattern`, left to right. The
@@ -32,14 +35,5 @@ int FirstCourtNumber(std::string_view courtText);
 // becomes "p", blanks are tidied, full stops go, blanks and "/" become "_".
 // "M1 Pulje 3" gives "M1p3".
 std::string PoolFileName(std::string_view printLabel);
-
-// The print settings as a schedule printout uses them, written back into
-// their fields: the font size clamped to 40..120 (not a number counts 0), the
-// headline limit lowered to 42 (21 for "Hold turnering").
-struct PrintSettings {
-  int printSize;
-  int noHeaderLimit;
-};
-PrintSettings normalisePrintSettings(std::string& editPrintSize, std::string& editNoHeaderLimit, bool hold);
 
 }  // namespace turnova::html

@@ -5,5 +5,6 @@ target_sources(turnova_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/HtmlOutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinnerList.cpp
 )

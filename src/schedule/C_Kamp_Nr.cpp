@@ -77,7 +77,12 @@ void C_Kamp_Nr::setRegistration(int index, const std::string& text) {
 }
 
 void C_Kamp_Nr::reset() {
-  for (Slot& s : slots_) s = Slot{-1, -1, -1, -1, kNotRegistered};
+  // Field by field: a registration that already reads so is left alone,
+  // instead of a new text for each of the 4000 slots.
+  for (Slot& s : slots_) {
+    s.entryA = s.entryB = s.round = s.poolId = -1;
+    if (s.registration != kNotRegistered) s.registration = kNotRegistered;
+  }
   lowestUsed_ = highestUsed_ = 0;
   state_ = State::None;
 }
@@ -348,10 +353,14 @@ void C_Kamp_Nr::rebuildAfterLoad(C_Deltager& deltager, const Keys& keys) {
     return;
   }
   const std::vector<PoolRef> pools = poolsById(deltager);
+  std::vector<int> sizes;
+  sizes.reserve(pools.size());
+  for (const PoolRef& pool : pools) sizes.push_back(deltager.poolSize(pool.first));
   for (int round = 0; round < kMaxRounds; ++round) {
-    for (const PoolRef& pool : pools) {
+    for (std::size_t p = 0; p < pools.size(); ++p) {
+      const PoolRef& pool = pools[p];
+      const int size = sizes[p];
       const int start = deltager.number(pool.first, dcol::kK0 + round);
-      const int size = deltager.poolSize(pool.first);
       if (start <= 0 || size < 2 || !keys.courtsInRound) continue;
       const int courts = keys.courtsInRound(size, round);
       for (int court = 0; court < courts && start + court < kSlotCount; ++court) {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "core/Settings.h"
+#include "platform/FileRead.h"
 #include "text/TextUtil.h"
 
 namespace turnova {
@@ -81,8 +81,8 @@ bool C_Config::Load(const ConfigLocation& location, Settings& settings) {
   fs::create_directories(configFolder, error);
   fs::create_directories(tempFolder, error);
 
-  std::ifstream in(configFile, std::ios::binary);
-  if (!in) {
+  const FileBytes file = readWholeFile(configFile);
+  if (!file.ok()) {
     LogoFileName.clear();
     TrmReadFileName.clear();
     TrmWriteFileName.clear();
@@ -91,7 +91,7 @@ bool C_Config::Load(const ConfigLocation& location, Settings& settings) {
     settings.Edit_PrintSize = "85";
     return false;
   }
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string& content = file.bytes;
   LogoFileName = value(content, "LogoFileName");
   if (LogoFileName.empty()) LogoFileName = kDefaultLogo;
   TrmReadFileName = pathFromText(value(content, "TrmReadFileName"));

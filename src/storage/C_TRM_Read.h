@@ -1,13 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace turnova {
 
-class Application;
+class C_Config;
+class C_Deltager;
+class C_Kamp_Nr;
+class C_Logo;
+class C_Tilmelding;
+class Desktop;
+struct Settings;
 
 // Rebuilds a tournament from a TRM file. Lines it does not know, lines with
 // too few values and segments with an unexpected count are skipped; the rest
@@ -19,9 +27,12 @@ class C_TRM_Read {
   // The table and the registration list grow no further than this.
   static constexpr int kMostRows = 5000;
 
-  explicit C_TRM_Read(Application& app);
+  // `clearTournament` empties the tournament as "Slet navne-indlæsning"
+  // does, without its question, before the file's content goes in.
+  C_TRM_Read(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, C_Kamp_Nr& kampNr,
+             C_Logo& logo, C_Config& config, Desktop& desktop, std::function<void()> clearTournament);
 
-  // Reads the file into the application. False, with nothing changed, when
+  // Reads the file into the tournament. False, with nothing changed, when
   // the file does not exist or cannot be read; a file that is unreadable or
   // too large is reported.
   bool read(const std::filesystem::path& file);
@@ -30,20 +41,39 @@ class C_TRM_Read {
   void readBytes(std::string_view bytes);
 
  private:
-  void readLine(const std::string& line);
-  void readStaevne(const std::vector<std::string>& v);
-  void readTilmelding(const std::vector<std::string>& v);
-  void readPulje(const std::vector<std::string>& v);
-  void readBane(const std::vector<std::string>& v);
-  void readRow(const std::string& line);
-  void readLog(const std::vector<std::string>& v);
+  using Values = std::vector<std::string_view>;
+
+  void readLine(std::string_view line);
+  void readStaevne();
+  void readTilmelding();
+  void readPulje();
+  void readBane();
+  void readNumberRun(int firstColumn, std::size_t most);
+  void readRow(std::string_view line);
+  void readLog();
   bool ensureCursorRow();
   void finish();
 
-  Application& app_;
+  Settings& settings_;
+  C_Tilmelding& tilmelding_;
+  C_Deltager& deltager_;
+  C_Kamp_Nr& kampNr_;
+  C_Logo& logo_;
+  C_Config& config_;
+  Desktop& desktop_;
+  std::function<void()> clearTournament_;
+
+  // The values of the line or segment being read, as views into the file's
+  // bytes; one list serves every line.
+  Values values_;
+  std::vector<std::string_view> lines_;  // the file's lines, trimmed, blank ones left out
+  std::vector<std::string> fields_;      // a registration line by column
   int classIndex_ = 0;
   int poolIndex_ = 0;
   int cursor_ = 1;
+  int rowsWanted_ = 0;      // participant rows the file's row lines can fill
+  bool spareRows_ = false;  // the table has rows past the cursor to cut at the end
+  int lastRow_ = 0;         // the last participant row a line filled
 };
 
 }  // namespace turnova

@@ -1,19 +1,24 @@
 #include "storage/C_TRM_Write.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
 
+#include "Version.h"
 #include "core/C_Deltager.h"
 #include "core/C_Tilmelding.h"
 #include "core/Settings.h"
+#include "html/PrintSettings.h"
 #include "platform/Desktop.h"
 #include "schedule/C_Kamp_Nr.h"
 #include "storage/TimeStamp.h"
+#include "storage/TrmSchema.h"
 #include "storage/TrmText.h"
-#include "text/Literal.h"
 #include "text/TextUtil.h"
 
 namespace turnova {
-using namespace literals;
 using text::intToStr;
 
 namespace {
@@ -22,15 +27,6 @@ namespace {
 // file read and written again comes out the same.
 std::string num(const std::string& cell) {
   return intToStr(trmNumber(cell));
-}
-
-// The reader takes at most this many result points per row.
-constexpr int kMostPoints = 84;
-
-// How many schedule widths "w0:" to "w3:" the type has.
-int widthCount(StaevneFormat type) {
-  if (isSingleEntry(type)) return 2;
-  return type == StaevneFormat::ToKlubber ? 4 : 3;
 }
 
 // A run of number cells as the reader takes it back: numbers up to and
@@ -46,123 +42,119 @@ void appendStoppingNumbers(std::string& out, const C_Deltager& deltager, int row
   }
 }
 
+// A record's values, placed by their field index, joined in that order.
+template <std::size_t N>
+std::string joined(const std::array<std::string, N>& values) {
+  std::string out = values[0];
+  for (std::size_t i = 1; i < N; ++i) out += "," + values[i];
+  return out;
+}
+
 }  // namespace
 
 void boundPrintSettings(Settings& settings) {
-  const int size = std::clamp(text::toIntDef(settings.Edit_PrintSize, 0), 40, 120);
-  const int largest = settings.type() == StaevneFormat::Hold ? 21 : 42;
-  const int limit = std::min(text::toIntDef(settings.Edit_NoHeaderLimit, 0), largest);
-  settings.Edit_PrintSize = intToStr(size);
-  settings.Edit_NoHeaderLimit = intToStr(limit);
-}
-
-int printOptionBits(const Settings& s) {
-  return (s.CheckBox_KampSkemaNo ? 0x1 : 0) | (s.CheckBox_AllPlayers ? 0x2 : 0) |
-         (s.CheckBox_SortingBase_Raekke ? 0x4 : 0) | (s.CheckBox_OnlyRaekkeFinale ? 0x100 : 0) |
-         (s.CheckBox_SidstePlads ? 0x200 : 0) | (s.CheckBox_DetailedInfos ? 0x1000 : 0);
-}
-
-void setPrintOptionBits(Settings& s, int bits) {
-  s.CheckBox_KampSkemaNo = (bits & 0x1) != 0;
-  s.CheckBox_AllPlayers = (bits & 0x2) != 0;
-  s.CheckBox_SortingBase_Raekke = (bits & 0x4) != 0;
-  s.CheckBox_OnlyRaekkeFinale = (bits & 0x100) != 0;
-  s.CheckBox_SidstePlads = (bits & 0x200) != 0;
-  s.CheckBox_DetailedInfos = (bits & 0x1000) != 0;
+  html::normalisePrintSettings(settings.Edit_PrintSize, settings.Edit_NoHeaderLimit,
+                               settings.type() == StaevneFormat::Hold);
 }
 
 C_TRM_Write::C_TRM_Write(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager,
                          C_Kamp_Nr& kampNr, Desktop& desktop)
     : settings_(settings), tilmelding_(tilmelding), deltager_(deltager), kampNr_(kampNr), desktop_(desktop) {}
 
-std::string C_TRM_Write::build() {
+void C_TRM_Write::prepareForSave() {
   deltager_.validatePoolIds();
   boundPrintSettings(settings_);
+}
+
+std::string C_TRM_Write::build() const {
   const Settings& s = settings_;
   const StaevneFormat type = s.type();
   const TournamentCounters& counters = deltager_.counters;
 
   std::string out;
   out.reserve(static_cast<std::size_t>(deltager_.rowCount()) * 400 + 4096);
-  const auto line = [&out](const std::string& text) {
-    out += text;
+  const auto line = [&out](std::string_view tag, const std::string& values) {
+    out.append(tag);
+    out += values;
+    out += ">\r\n";
+  };
+  const auto closing = [&out](std::string_view text) {
+    out.append(text);
     out += "\r\n";
   };
 
-  line(std::string("<version/=") + kProgramVersion + ">");
-  line("<FileTimeStamp/=" + timeStampText(desktop_.now()) + ">");
-  line("<LogoFile/=" + guardText(s.ComboBox_Logo) + ">");
-  line("<format/=" + intToStr(static_cast<int>(type)) + ">");
-  const int options = (s.CheckBox_BaneInfoLocked ? 1 : 0) | (s.CheckBox_Hold_IndlKampe ? 2 : 0) |
-                      (s.CheckBox_FinalePuljeMarking ? 8 : 0) | (s.CheckBox_SingleHold_Finaler ? 16 : 0) |
-                      (s.CheckBox_NewRaekkeNames ? 32 : 0);
-  line("<stævne="_cp + intToStr(counters.entries) + "," + intToStr(counters.pools) + "," +
-       intToStr(counters.courts) + "," + intToStr(counters.missing) + "," + intToStr(options) + "," +
-       guardText(s.Edit_StaevneNavn) + "," + guardText(s.Edit_Location) + ">");
-  line("<KampNrGenerateTime/=" + guardText(s.KampNrGenerateTime) + ">");
-  line("<PrintingParams/=" + s.Edit_PrintSize + "," + s.Edit_NoHeaderLimit + "," +
-       intToStr(printOptionBits(s)) + ">");
-  const int nameBits = (s.CheckBox_KlubName ? 4 : 0) | (s.CheckBox_Full_player_name ? 2 : 0) |
-                       (s.CheckBox_Only_First_name ? 1 : 0);
-  line("<LiveScoreParams/=" + guardText(s.Edit_TextSize) + "," + guardText(s.Edit_Column_Count) + "," +
-       guardText(s.Edit_PauseDelay) + "," + intToStr(nameBits) + ">");
+  line(trm::kVersion, std::string("Ver. ") + kProgramVersion);
+  line(trm::kFileTimeStamp, timeStampText(desktop_.now()));
+  line(trm::kLogoFile, guardText(s.ComboBox_Logo));
+  line(trm::kFormat, intToStr(static_cast<int>(type)));
+  {
+    std::array<std::string, trm::staevne::kCount> v;
+    v[trm::staevne::kEntries] = intToStr(counters.entries);
+    v[trm::staevne::kPools] = intToStr(counters.pools);
+    v[trm::staevne::kCourts] = intToStr(counters.courts);
+    v[trm::staevne::kMissing] = intToStr(counters.missing);
+    v[trm::staevne::kOptions] = intToStr(trm::staevneOptionBits(s));
+    v[trm::staevne::kTitle] = guardText(s.Edit_StaevneNavn);
+    v[trm::staevne::kPlace] = guardText(s.Edit_Location);
+    line(trm::kStaevne, joined(v));
+  }
+  line(trm::kKampNrGenerateTime, guardText(s.KampNrGenerateTime));
+  line(trm::kPrintingParams,
+       s.Edit_PrintSize + "," + s.Edit_NoHeaderLimit + "," + intToStr(trm::printOptionBits(s)));
+  line(trm::kLiveScoreParams, guardText(s.Edit_TextSize) + "," + guardText(s.Edit_Column_Count) + "," +
+                                  guardText(s.Edit_PauseDelay) + "," + intToStr(trm::nameOptionBits(s)));
   std::string screens = intToStr(s.liveScoreScreenPicts[0]);
-  for (std::size_t i = 1; i < s.liveScoreScreenPicts.size() && i < 9 && s.liveScoreScreenPicts[i] >= 1; ++i) {
+  for (std::size_t i = 1; i < s.liveScoreScreenPicts.size() && i < trm::kMostScreenPictsWritten &&
+                          s.liveScoreScreenPicts[i] >= 1;
+       ++i) {
     screens += "," + intToStr(s.liveScoreScreenPicts[i]);
   }
-  line("<LiveScoreScreenPicts/=" + screens + ">");
-  line("<fordelingskeylimit/=" + num(s.Edit_FordelingsKey) + ">");
+  line(trm::kLiveScoreScreenPicts, screens);
+  line(trm::kFordelingsKeyLimit, num(s.Edit_FordelingsKey));
 
   // The registration list, in the file order of the names file's fields.
   const TextGrid& list = tilmelding_.StringGrid_Tilmelding;
+  const trm::RegistrationLayout& layout = trm::registrationLayout(type);
   for (int row = 1; row <= tilmelding_.numberOfLines(); ++row) {
-    const auto c = [&](int col) { return list.cell(row, col); };
-    std::string values = num(c(C_Tilmelding::kColNr)) + ",";
-    switch (type) {
-      case StaevneFormat::Enkeltmand:
-      case StaevneFormat::FireMandsMix: values += c(1) + "," + c(2) + ",,," + c(3); break;
-      case StaevneFormat::ToKlubber:
-        values += c(1) + "," + c(2) + "," + c(3) + "," + c(4) + "," + c(5);
-        break;
-      case StaevneFormat::Hold:
-        values += c(1) + "," + c(5) + "," + c(2) + ",," + c(3) + "," + c(4) + "," + c(6);
-        break;
-      case StaevneFormat::Par:
-      default: values += c(1) + "," + c(3) + "," + c(2) + ",," + c(4); break;
+    std::string values = num(list.cell(row, C_Tilmelding::kColNr));
+    for (std::size_t i = 1; i < layout.valueCount; ++i) {
+      values += ',';
+      if (layout.columnOfValue[i] > 0) values += list.cell(row, layout.columnOfValue[i]);
     }
-    line("<tilmelding/=" + values + ">");
+    line(trm::kTilmelding, values);
   }
 
   // The participant table, pool by pool.
   int firstRow = 1;
   for (int row = 1; row < deltager_.rowCount(); ++row) {
     if (trmNumber(deltager_.cell(row, dcol::kSp)) == 0) {
-      if (row != 1) line("</pulje>");
+      if (row != 1) closing(trm::kPuljeEnd);
       firstRow = row;
       appendPool(out, firstRow);
     }
     appendRow(out, row, trmNumber(deltager_.cell(firstRow, dcol::kSiz)));
   }
-  line("</pulje>");
+  closing(trm::kPuljeEnd);
 
   const TextGrid& grid = deltager_.StringGrid_Deltager;
   std::string widths;
-  for (int col = 2; col < typeInfo(type).participantColumns; ++col) {
+  for (int col = trm::kFirstWidthColumn; col < typeInfo(type).participantColumns; ++col) {
     if (grid.colWidth(col) == 0) break;
-    widths += (col > 2 ? "," : "") + intToStr(grid.colWidth(col));
+    widths += (col > trm::kFirstWidthColumn ? "," : "") + intToStr(grid.colWidth(col));
   }
-  line("<DeltagerColWdt/=" + widths + ">");
+  line(trm::kDeltagerColWdt, widths);
 
   std::string log = intToStr(kampNr_.lowestUsedSlot()) + ",";
   if (kampNr_.exist()) {
     for (int i = kampNr_.lowestUsedSlot(); i <= kampNr_.highestUsedSlot(); ++i) {
       const std::string& registration = kampNr_.slot(i).registration;
-      log +=
-          (registration.find(':') == std::string::npos ? std::string("?") : text::trim(registration)) + ",";
+      log += (registration.find(':') == std::string::npos ? std::string(trm::kUnregisteredMark)
+                                                          : text::trim(registration)) +
+             ",";
     }
   }
-  line("<KampNrLogTime/=" + log + ">");
-  line("</stævne>"_cp);
+  line(trm::kKampNrLogTime, log);
+  closing(trm::kStaevneEnd);
 
   // What has been played, for a reader of the file; the program ignores it.
   int played = 0;
@@ -177,63 +169,88 @@ std::string C_TRM_Write::build() {
     total += matches;
     pools.push_back(deltager_.printLabel(row) + " = " + intToStr(poolPlayed) + "/" + intToStr(matches));
   }
-  line("******** Afviklede kampe *********");
-  line(" Spillede/Total antal = " + intToStr(played) + "/" + intToStr(total));
-  line(text::join(pools, ", "));
+  closing("******** Afviklede kampe *********");
+  closing(" Spillede/Total antal = " + intToStr(played) + "/" + intToStr(total));
+  closing(text::join(pools, ", "));
   return out;
 }
 
-void C_TRM_Write::appendPool(std::string& out, int first) {
+void C_TRM_Write::appendPool(std::string& out, int first) const {
   const C_Deltager& d = deltager_;
   const auto c = [&](int col) -> const std::string& { return d.cell(first, col); };
-  out += "<pulje=" + num(c(dcol::kRk)) + "," + num(c(dcol::kPu)) + "," + guardText(d.cell(first, Lc::Pulje)) +
-         "," + num(c(dcol::kMd)) + "," + num(c(dcol::kImpF)) + ">\r\n";
-  out += "<bane/=" + guardText(d.cell(first, Lc::Bane)) + "," +
-         ((trmNumber(c(dcol::kMd)) & md::kNoAutoCourts) != 0 ? "1" : "0") + ">\r\n";
-  out += "<infotext/=" + guardText(c(dcol::kInfo)) + ">\r\n";
-  out += "<SkemaColWdt/=";
-  appendStoppingNumbers(out, d, first, dcol::kW0, widthCount(d.type()));
+  const auto record = [&out](std::string_view tag, const std::string& values) {
+    out.append(tag);
+    out += values;
+    out += ">\r\n";
+  };
+  {
+    std::array<std::string, trm::pulje::kCount> v;
+    v[trm::pulje::kRk] = num(c(dcol::kRk));
+    v[trm::pulje::kPu] = num(c(dcol::kPu));
+    v[trm::pulje::kName] = guardText(d.cell(first, Lc::Pulje));
+    v[trm::pulje::kMd] = num(c(dcol::kMd));
+    v[trm::pulje::kImpF] = num(c(dcol::kImpF));
+    record(trm::kPulje, joined(v));
+  }
+  record(trm::kBane, guardText(d.cell(first, Lc::Bane)) + "," +
+                         ((trmNumber(c(dcol::kMd)) & md::kNoAutoCourts) != 0 ? "1" : "0"));
+  record(trm::kInfoText, guardText(c(dcol::kInfo)));
+  out.append(trm::kSkemaColWdt);
+  appendStoppingNumbers(out, d, first, dcol::kW0, trm::skemaWidthCount(d.type()));
   out += ">\r\n";
-  out += "<KampNrInfo/=" + c(dcol::kPid) + "," + c(dcol::kKnt) + ">\r\n";
-  out += "<KampNrBase/=";
+  record(trm::kKampNrInfo, c(dcol::kPid) + "," + c(dcol::kKnt));
+  out.append(trm::kKampNrBase);
   appendStoppingNumbers(out, d, first, dcol::kK0, dcol::kKCount);
   out += ">\r\n";
 }
 
-void C_TRM_Write::appendRow(std::string& out, int row, int poolSize) {
+void C_TRM_Write::appendRow(std::string& out, int row, int poolSize) const {
   const C_Deltager& d = deltager_;
   const StaevneFormat type = d.type();
   const bool hold = type == StaevneFormat::Hold;
   const auto c = [&](int col) -> const std::string& { return d.cell(row, col); };
   const auto g = [&](Lc logical) { return guardText(d.cell(row, logical)); };
+  const auto values = [&out, &c](std::span<const int> columns) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (i > 0) out += ',';
+      out += c(columns[i]);
+    }
+  };
 
-  out +=
-      "<hold/=" + num(c(dcol::kSp)) + "," + g(Lc::SpillerA) + "," + g(Lc::Klub) + "," + g(Lc::SpillerB) + ",";
+  // Every type has the place and four entry cells, the fifth empty but for
+  // "2 klubber"; a team has its second pair after them.
+  out.append(trm::kHold);
+  out += num(c(dcol::kSp)) + "," + g(Lc::SpillerA) + "," + g(Lc::Klub) + "," + g(Lc::SpillerB) + ",";
   if (type == StaevneFormat::ToKlubber) out += g(Lc::KlubB);
   if (hold) out += "," + g(Lc::SpillerC) + "," + g(Lc::SpillerD);
   out += ">";
 
-  out += "<import/=" + c(dcol::kI20) + "," + c(dcol::kIp) + ",";
-  if (hold) out += c(dcol::kI20SecondPair) + "," + c(dcol::kIpSecondPair) + ",";
-  out += c(dcol::kEx) + ">";
+  out.append(trm::kImport);
+  out += '=';
+  values(hold ? std::span<const int>(trm::kImportColumnsHold) : std::span<const int>(trm::kImportColumns));
+  out += ">";
 
-  out += "<tilmeld/=" + d.cell(row, Lc::TilmNr) + "," + d.cell(row, Lc::Raekke) + ">";
+  out.append(trm::kTilmeld);
+  out += "=" + d.cell(row, Lc::TilmNr) + "," + d.cell(row, Lc::Raekke) + ">";
 
-  out += "<point/=";
-  const int points = std::min(std::max(poolSize, 0) * (hold ? 4 : 1), kMostPoints);
-  for (int j = 0; j < points; ++j) {
+  out.append(trm::kPoint);
+  out += '=';
+  const std::size_t points =
+      std::min(static_cast<std::size_t>(std::max(poolSize, 0) * (hold ? 4 : 1)), trm::kMostPointValues);
+  for (std::size_t j = 0; j < points; ++j) {
     if (j > 0) out += ',';
-    out += c(dcol::kP0 + j);
+    out += c(dcol::kP0 + static_cast<int>(j));
   }
   out += ">";
 
-  out += "<result/=" + c(dcol::kR20) + "," + c(dcol::kRPlus) + "," + c(dcol::kRMinus) + "," + c(dcol::kIalt) +
-         "," + c(dcol::kPlac);
-  if (hold) out += "," + c(dcol::kH20) + "," + c(dcol::kHPlus) + "," + c(dcol::kHMinus);
+  out.append(trm::kResult);
+  out += '=';
+  values(std::span<const int>(trm::kResultColumns).first(hold ? trm::kResultValuesHold : trm::kResultValues));
   out += ">>\r\n";
 }
 
 WriteResult C_TRM_Write::write(const std::filesystem::path& file) {
+  prepareForSave();
   return writeFileAtomic(file, build());
 }
 

@@ -13,16 +13,9 @@ class C_Tilmelding;
 class Desktop;
 struct Settings;
 
-// The version text the TRM file and the window caption carry.
-inline constexpr const char* kProgramVersion = "Ver. 240506";
-
 // Print size into 40 to 120 and the header limit to at most 42 (21 for
 // "Hold turnering"); both fields are rewritten with the bounded numbers.
 void boundPrintSettings(Settings& settings);
-
-// Packs and unpacks the Print tab's check boxes into the word the TRM file keeps.
-int printOptionBits(const Settings& settings);
-void setPrintOptionBits(Settings& settings, int bits);
 
 // Turns the tournament into the lines of a TRM file and writes it.
 class C_TRM_Write {
@@ -30,9 +23,15 @@ class C_TRM_Write {
   C_TRM_Write(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, C_Kamp_Nr& kampNr,
               Desktop& desktop);
 
-  // The whole file, Windows-1252 with CR LF after every line.
-  std::string build();
-  // Builds and writes the file in one piece. A failure is returned, not shown.
+  // What a save does to the tournament before its text is built: the pool
+  // ids are checked (a message when they are invalid while match numbers
+  // exist) and the print settings are bounded in their fields.
+  void prepareForSave();
+  // The whole file, Windows-1252 with CR LF after every line. Only looks:
+  // the Debug tab shows it without anything changing.
+  std::string build() const;
+  // Prepares, builds and writes the file in one piece. A failure is
+  // returned, not shown.
   WriteResult write(const std::filesystem::path& file);
 
   // The save operations' own state: the file series and the two confirmations.
@@ -42,8 +41,8 @@ class C_TRM_Write {
   bool showSeriesConfirmation = false;
 
  private:
-  void appendPool(std::string& out, int firstRow);
-  void appendRow(std::string& out, int row, int poolSize);
+  void appendPool(std::string& out, int firstRow) const;
+  void appendRow(std::string& out, int row, int poolSize) const;
 
   Settings& settings_;
   C_Tilmelding& tilmelding_;

@@ -1,9 +1,7 @@
 #include "storage/File_io.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/Desktop.h"
+#include "platform/FileRead.h"
 #include "storage/AtomicWrite.h"
 #include "text/Literal.h"
 #include "text/TextUtil.h"
@@ -119,15 +117,15 @@ std::optional<fs::path> chooseFolder(Desktop& desktop, const std::string& title,
 
 bool copyWholeFile(Desktop& desktop, const fs::path& source, const fs::path& target) {
   std::string problems;
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    problems = "O-rd";
-  } else {
-    std::error_code error;
-    const auto size = fs::file_size(source, error);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (error || bytes.size() < size) problems += " Size-rd";
-    if (!writeFileAtomic(target, bytes)) problems += "O-wr";
+  const FileBytes file = readWholeFile(source);
+  switch (file.error) {
+    case FileReadError::None: break;
+    case FileReadError::ReadFailed: problems = " Size-rd"; break;
+    default: problems = "O-rd";
+  }
+  // What was read of a file that broke off is still copied, as far as it goes.
+  if (file.ok() || file.error == FileReadError::ReadFailed) {
+    if (!writeFileAtomic(target, file.bytes)) problems += "O-wr";
   }
   if (problems.empty()) return true;
   desktop.showMessage("Fejl ved Fil kopiering: " + problems);

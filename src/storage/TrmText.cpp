@@ -30,31 +30,40 @@ std::string unguardText(std::string_view text) {
   return out;
 }
 
-std::string trimTrm(std::string_view text) {
+std::string_view trimTrmView(std::string_view text) {
   std::size_t begin = 0;
   std::size_t end = text.size();
   while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
   while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-  return std::string(text.substr(begin, end - begin));
+  return text.substr(begin, end - begin);
+}
+
+std::string trimTrm(std::string_view text) {
+  return std::string(trimTrmView(text));
+}
+
+void splitValues(std::string_view segment, std::vector<std::string_view>& values) {
+  values.clear();
+  const std::size_t equals = segment.find('=');
+  if (equals == std::string_view::npos) return;
+  std::size_t end = segment.find('>', equals + 1);
+  if (end == std::string_view::npos) end = segment.size();
+  if (end == equals + 1) return;
+  // Values are short: a plain walk beats a search call per comma.
+  const char* const data = segment.data();
+  std::size_t start = equals + 1;
+  for (std::size_t i = start; i < end; ++i) {
+    if (data[i] != ',') continue;
+    values.emplace_back(data + start, i - start);
+    start = i + 1;
+  }
+  values.emplace_back(data + start, end - start);
 }
 
 std::vector<std::string> valueList(std::string_view segment) {
-  std::vector<std::string> values;
-  const std::size_t equals = segment.find('=');
-  if (equals == std::string_view::npos) return values;
-  std::size_t end = segment.find('>', equals + 1);
-  if (end == std::string_view::npos) end = segment.size();
-  const std::string_view list = segment.substr(equals + 1, end - equals - 1);
-  if (list.empty()) return values;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = list.find(',', start);
-    values.emplace_back(
-        list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return values;
+  std::vector<std::string_view> views;
+  splitValues(segment, views);
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::vector<std::string> segmentValues(std::string_view line, std::string_view tag) {
@@ -64,7 +73,7 @@ std::vector<std::string> segmentValues(std::string_view line, std::string_view t
 }
 
 int trmNumber(std::string_view value) {
-  return text::toIntDef(trimTrm(value), 0);
+  return text::toIntDef(trimTrmView(value), 0);
 }
 
 }  // namespace turnova

@@ -21,11 +21,16 @@ std::string unguardText(std::string_view text);
 
 // Trims characters with codes 0 to 32 at both ends.
 std::string trimTrm(std::string_view text);
+std::string_view trimTrmView(std::string_view text);
 
 // The values between the first "=" and the first ">" after it, split at ",".
 // Values are kept as they stand (untrimmed); no list gives no values, and so
 // does an empty list.
 std::vector<std::string> valueList(std::string_view segment);
+
+// The same as views into `segment`, into `values`, which is emptied first;
+// the reader keeps one such list for all its lines.
+void splitValues(std::string_view segment, std::vector<std::string_view>& values);
 
 // The value list of the first segment of the line that starts with `tag`;
 // no values when the line has no such segment.

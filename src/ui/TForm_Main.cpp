@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "Version.h"
 #include "core/Application.h"
 #include "ui/AdvancedTab.h"
 #include "ui/DebugTabs.h"
@@ -27,7 +28,7 @@
 
 namespace turnova::ui {
 QString TForm_Main::caption() {
-  return QStringLiteral("Turnova Ver. 240506");
+  return QStringLiteral("Turnova Ver. ") + QString::fromLatin1(kProgramVersion);
 }
 
 TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)

@@ -3,10 +3,10 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "DesktopTest.h"
+#include "platform/FileRead.h"
 
 namespace turnova::test {
 
@@ -28,10 +28,7 @@ CliRun cli(const std::string& arguments) {
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
   const int raw = pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream err(errFile);
-  std::stringstream text;
-  text << err.rdbuf();
-  run.err = text.str();
+  run.err = readWholeFile(errFile).bytes;
   return run;
 }
 

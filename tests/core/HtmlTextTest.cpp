@@ -158,27 +158,6 @@ TEST(HtmlText, PoolFileName) {
   for (const auto& [label, name] : cases) EXPECT_EQ(PoolFileName(cp(label)), cp(name)) << label;
 }
 
-TEST(HtmlText, PrintSettingsAreNormalisedIntoTheirFields) {
-  struct Case {
-    std::string size, limit;
-    bool hold;
-    std::string sizeAfter, limitAfter;
-    int printSize, noHeaderLimit;
-  };
-  const Case cases[] = {
-      {"200", "50", false, "120", "42", 120, 42}, {"x", "50", true, "40", "21", 40, 21},
-      {"", "", false, "40", "", 40, 0},           {"85", "10", true, "85", "10", 85, 10},
-      {"39", "-3", false, "40", "-3", 40, -3},
-  };
-  for (Case c : cases) {
-    const PrintSettings p = normalisePrintSettings(c.size, c.limit, c.hold);
-    EXPECT_EQ(c.size, c.sizeAfter);
-    EXPECT_EQ(c.limit, c.limitAfter);
-    EXPECT_EQ(p.printSize, c.printSize);
-    EXPECT_EQ(p.noHeaderLimit, c.noHeaderLimit);
-  }
-}
-
 class HtmlOutputTest : public DesktopTest {
  protected:
   HtmlOutputTest() {

@@ -254,6 +254,38 @@ TEST_F(TrmFilesTest, CancelledOrMissingFileLeavesTheTournament) {
   EXPECT_EQ(app.deltager.rowCount(), rows);
 }
 
+// A file that cannot be a tournament is refused before anything is cleared.
+TEST_F(TrmFilesTest, UnreadableFilesAreRefusedAndLeaveTheTournament) {
+  const fs::path large = dir.path() / "stor.trm";
+  std::ofstream(large).put('<');
+  fs::resize_file(large, C_TRM_Read::kLargestFile + 1);  // sparse: costs no disk
+  fs::create_directory(dir.path() / "mappe.trm");
+  struct Case {
+    fs::path file;
+    const char* reason;  // empty: refused without a word
+  };
+  const Case cases[] = {
+      {dir.path() / "findes-ikke.trm", ""},
+      {dir.path() / "mappe.trm", "navnet er ikke en fil"},
+      {large, "filen er for stor til at være en TRM-fil"},
+  };
+  const int rows = app.deltager.rowCount();
+  for (const Case& c : cases) {
+    desktop.messages.clear();
+    EXPECT_FALSE(app.trmRead.read(c.file)) << c.file;
+    if (*c.reason == '\0') {
+      EXPECT_TRUE(desktop.messages.empty()) << c.file;
+    } else {
+      ASSERT_EQ(desktop.messages.size(), 1u) << c.file;
+      EXPECT_EQ(desktop.messages[0].text,
+                "Filen \"" + utf8(pathText(c.file)) + "\" kunne ikke læses:\r\n" + c.reason + ".");
+      EXPECT_EQ(desktop.messages[0].caption, "Fejl ved læsning af fil");
+    }
+    EXPECT_EQ(app.deltager.rowCount(), rows) << c.file;
+    EXPECT_TRUE(app.config.TrmReadFileName.empty()) << c.file;
+  }
+}
+
 TEST_F(TrmFilesTest, MatchNumbersComeBackWithTheFile) {
   numberAllMatches(app);
   const auto file = dir.path() / "numre.trm";

@@ -321,7 +321,7 @@ TEST_F(TrmFormat, ClosingDerivations) {
   EXPECT_EQ(app.tilmelding.StringGrid_Tilmelding.cell(1, C_Tilmelding::kColClassAsRead), "M1");
 }
 
-TEST_F(TrmFormat, PrintSettingsAreBoundedBeforeWriting) {
+TEST_F(TrmFormat, PrintSettingsAreBoundedBeforeSaving) {
   struct Case {
     StaevneFormat type;
     const char *size, *limit, *line;
@@ -333,10 +333,38 @@ TEST_F(TrmFormat, PrintSettingsAreBoundedBeforeWriting) {
     app.settings.RadioGroup_StaevneFormat = static_cast<int>(c.type);
     app.settings.Edit_PrintSize = c.size;
     app.settings.Edit_NoHeaderLimit = c.limit;
+    app.trmWrite.prepareForSave();
     EXPECT_EQ(writtenLine("<PrintingParams/="), c.line);
     EXPECT_EQ(app.settings.Edit_PrintSize + "," + app.settings.Edit_NoHeaderLimit,
               std::string(c.line).substr(17, std::string(c.line).rfind(',') - 17));
   }
+}
+
+// The Debug tab shows the text at any time: looking must not bound a setting
+// nor report the pool ids, which only a save does.
+TEST_F(TrmFormat, BuildingTheTextChangesNothingAndShowsNothing) {
+  buildRichTournament(app, StaevneFormat::Par);
+  ASSERT_TRUE(app.kampNr.exist());
+  app.deltager.setCell(1, dcol::kPid, "0");
+  app.settings.Edit_PrintSize = "200";
+  app.settings.Edit_NoHeaderLimit = "abc";
+  const std::size_t messagesBefore = desktop.messages.size();
+  const bool unsavedBefore = app.deltager.unsavedChanges;
+
+  const std::string first = written();
+  EXPECT_EQ(desktop.messages.size(), messagesBefore);
+  EXPECT_EQ(app.settings.Edit_PrintSize, "200");
+  EXPECT_EQ(app.settings.Edit_NoHeaderLimit, "abc");
+  EXPECT_EQ(app.deltager.unsavedChanges, unsavedBefore);
+  EXPECT_EQ(writtenLine("<PrintingParams/="), "<PrintingParams/=200,abc,4613>");
+  EXPECT_EQ(written(), first);
+
+  TempDir dir;
+  ASSERT_TRUE(app.trmWrite.write(dir.path() / "pokal.trm"));
+  ASSERT_EQ(desktop.messages.size(), messagesBefore + 1);
+  EXPECT_EQ(desktop.messages.back().caption, "Fejl i Pulje-Id");
+  EXPECT_EQ(app.settings.Edit_PrintSize + "," + app.settings.Edit_NoHeaderLimit, "120,0");
+  EXPECT_NE(readFile(dir.path() / "pokal.trm").find("<PrintingParams/=120,0,4613>"), std::string::npos);
 }
 
 TEST_F(TrmFormat, SettingsRecords) {

@@ -1,4 +1,5 @@
 turnova_core_test(html_text_test HtmlTextTest.cpp)
+turnova_core_test(print_settings_test PrintSettingsTest.cpp)
 turnova_core_test(print_skema_test PrintSkemaTest.cpp TrmFixture.cpp)
 turnova_core_test(winner_list_test WinnerListTest.cpp TrmFixture.cpp)
 turnova_core_test(html_golden_test HtmlGoldenTest.cpp)

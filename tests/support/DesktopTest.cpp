@@ -1,9 +1,9 @@
 #include "DesktopTest.h"
 
 #include <fstream>
-#include <iterator>
 #include <random>
 
+#include "platform/FileRead.h"
 #include "text/Cp1252.h"
 
 namespace turnova::test {
@@ -30,8 +30,7 @@ std::filesystem::path TempDir::write(const std::string& name, const std::string&
 }
 
 std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return readWholeFile(file).bytes;
 }
 
 std::filesystem::path testData(const std::string& name) {
