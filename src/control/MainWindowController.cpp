@@ -58,10 +58,8 @@ void MainWindowController::clearTournament() {
   s_.tilmelding.setupHeader(settings.type());
   s_.tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
   s_.deltager.clear();
-  s_.deltager.matchNumbersExist = false;
   s_.kampNr.reset();
   s_.kampNrEntry.reset();
-  settings.TabSheet_KampNummer_Visible = false;
   settings.KampNrGenerateTime.clear();
   settings.liveScoreScreenPicts = {};
   settings.CheckBox_NewRaekkeNames = false;

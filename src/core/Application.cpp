@@ -31,6 +31,7 @@ Application::Application(Desktop& desktopRef)
       mainWindow({settings, tilmelding, deltager, kampNr, kampNrEntry, config, configLocation, logo,
                   printFane, desktopRef, changes, settingsController, files, schedule, matchNumbers,
                   participants}) {
+  deltager.setMatchNumbersQuery([this] { return kampNr.exist(); });
   // Every pool change reaches the listeners, whoever made it.
   deltager.onPoolChanged = [this](int firstRow) { changes.notify({Change::PoolChanged, firstRow}); };
 }

@@ -195,7 +195,7 @@ bool C_Deltager::poolIdsValid() const {
 }
 
 bool C_Deltager::validatePoolIds() {
-  if (!matchNumbersExist || poolIdsValid()) return true;
+  if (!matchNumbersExist() || poolIdsValid()) return true;
   reportInvalidPoolIds();
   return false;
 }
@@ -225,7 +225,7 @@ void C_Deltager::clearRoundColumns(int row) {
 
 bool C_Deltager::confirmPoolChange(int row) {
   std::string text;
-  if (matchNumbersExist) {
+  if (matchNumbersExist()) {
     text = "Du er ved at udføre en funktion, som medfører at puljens kampnumre ændrer sig!\r\n"_cp;
   } else if (poolHasResults(row)) {
     text =

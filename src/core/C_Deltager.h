@@ -29,8 +29,10 @@ class C_Deltager {
 
   // Set by every change of the tournament, cleared by saving.
   bool unsavedChanges = false;
-  // Set while match numbers exist; makes pool changes ask first.
-  bool matchNumbersExist = false;
+  // Whether match numbers exist; they make pool changes ask first. The match
+  // numbers own the answer; the table only asks.
+  bool matchNumbersExist() const { return matchNumbersQuery_ && matchNumbersQuery_(); }
+  void setMatchNumbersQuery(std::function<bool()> query) { matchNumbersQuery_ = std::move(query); }
   TournamentCounters counters;
   // Per pool-size line: the last participant row collected for its class
   // and the line's pool size, as pool building found them.
@@ -157,6 +159,7 @@ class C_Deltager {
 
   Settings& settings_;
   Desktop& desktop_;
+  std::function<bool()> matchNumbersQuery_;
 };
 
 }  // namespace turnova

@@ -48,7 +48,8 @@ bool C_Process::Button_ReadTextFileClick() {
 bool C_Process::confirmRebuild() {
   for (const Pool& pool : deltager_.pools()) {
     const int row = pool.firstRow();
-    if (deltager_.matchNumbersExist || deltager_.poolHasResults(row)) return deltager_.confirmPoolChange(row);
+    if (deltager_.matchNumbersExist() || deltager_.poolHasResults(row))
+      return deltager_.confirmPoolChange(row);
   }
   return true;
 }

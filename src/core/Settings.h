@@ -50,7 +50,6 @@ struct Settings {
   bool CheckBox_BaneInfoLocked = false;
   std::string Edit_FordelingsKey = "5";
   bool CheckBox_Hold_IndlKampe = false;
-  bool GroupBox_Hold_IndlKampe_Visible = false;
   bool CheckBox_Random = false;
   bool CheckBox_ExportNames = false;
   bool CheckBox_ExportPoints = false;
@@ -81,7 +80,6 @@ struct Settings {
   bool CheckBox_ImportResult = false;
   // "Auto, returkampe": a return-match copy takes its transfer from the pool it copies.
   bool CheckBox_AutoTransfer_Result = false;
-  bool CheckBox_AutoTransfer_Result_Enabled = false;
   std::string Edit_WinnerInfo;  // the shown pool's winner text
   // TabControl_Skema: one caption per pool and the shown pool's index.
   std::vector<std::string> TabControl_Skema_Tabs;
@@ -111,8 +109,6 @@ struct Settings {
   // --- Match numbers ---
   // Time-stamp text of the last match numbering.
   std::string KampNrGenerateTime;
-  // The "Kamp nummer" page is shown only while match numbers exist.
-  bool TabSheet_KampNummer_Visible = false;
   // The "Kamp nummer" page: the active number and the match it shows.
   std::string Edit_ActiveKampNr;
   std::string Edit_KampNr_Res_Pulje;

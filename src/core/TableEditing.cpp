@@ -136,7 +136,7 @@ bool TableEditing::confirmPools(int rowA, int rowB) {
   C_Deltager& d = deltager_;
   for (const int row : {rowA, rowB}) {
     if (!isDataRow(row)) continue;
-    if (d.matchNumbersExist || kampNr_.exist() || d.poolHasResults(row)) return d.confirmPoolChange(row);
+    if (d.matchNumbersExist() || kampNr_.exist() || d.poolHasResults(row)) return d.confirmPoolChange(row);
   }
   return true;
 }

@@ -135,9 +135,6 @@ int C_Kamp_Nr::numberRound(C_Deltager& deltager, const Keys& keys, const PoolRef
 
 void C_Kamp_Nr::afterNumbering(C_Deltager& deltager) {
   recountUse();
-  Settings& s = deltager.settings();
-  s.TabSheet_KampNummer_Visible = exist();
-  deltager.matchNumbersExist = exist();
   state_ = exist() ? State::All : State::None;
   if (!exist()) {
     for (int row = 1; row < deltager.rowCount(); ++row) deltager.setCell(row, dcol::kKnt, std::string());
@@ -306,8 +303,6 @@ void C_Kamp_Nr::clearAll(C_Deltager& deltager, Desktop& desktop) {
   deltager.resetPoolIds();
   reset();
   deltager.settings().KampNrGenerateTime.clear();
-  deltager.settings().TabSheet_KampNummer_Visible = false;
-  deltager.matchNumbersExist = false;
   writeScheduleNumbers(deltager);
   deltager.unsavedChanges = true;
 }
@@ -319,8 +314,6 @@ void C_Kamp_Nr::clearPool(C_Deltager& deltager, int firstRow) {
   recountUse();
   deltager.setFlagBits(firstRow, md::kChangedSinceNumbering, true);
   state_ = State::NotAll;
-  deltager.matchNumbersExist = exist();
-  deltager.settings().TabSheet_KampNummer_Visible = exist();
   deltager.unsavedChanges = true;
 }
 
@@ -348,7 +341,6 @@ void C_Kamp_Nr::markPoolNew(C_Deltager& deltager, int firstRow) {
 
 void C_Kamp_Nr::rebuildAfterLoad(C_Deltager& deltager, const Keys& keys) {
   if (exist() && !deltager.poolIdsValid()) {
-    deltager.matchNumbersExist = true;
     deltager.validatePoolIds();
     return;
   }
@@ -382,8 +374,6 @@ void C_Kamp_Nr::rebuildAfterLoad(C_Deltager& deltager, const Keys& keys) {
       if (deltager.testFlags(pool.first, md::kNumberingMarks)) state_ = State::NotAll;
     }
   }
-  deltager.matchNumbersExist = exist();
-  deltager.settings().TabSheet_KampNummer_Visible = exist();
   writeScheduleNumbers(deltager);
 }
 

@@ -120,9 +120,7 @@ bool C_Skema::loadPool(int index) {
   const int impF = deltager_.number(first, dcol::kImpF);
   const bool transfer = (impF & impf::kTransfer) != 0;
   settings_.CheckBox_ImportResult = transfer;
-  settings_.CheckBox_AutoTransfer_Result_Enabled = transfer && deltager_.isCopied(first);
-  settings_.CheckBox_AutoTransfer_Result =
-      settings_.CheckBox_AutoTransfer_Result_Enabled && (impF & impf::kAutoTransfer) != 0;
+  settings_.CheckBox_AutoTransfer_Result = autoTransferEnabled() && (impF & impf::kAutoTransfer) != 0;
 
   if (poolTooLarge(type, size)) {
     const std::string limit = type == StaevneFormat::Hold
@@ -319,21 +317,24 @@ void C_Skema::writeImpF(bool transferShown) {
   deltager_.markPoolChanged(firstRow_);
 }
 
+bool C_Skema::autoTransferEnabled() const {
+  return poolLoaded() && settings_.CheckBox_ImportResult && deltager_.isCopied(firstRow_);
+}
+
 // Both options take effect by storing the pool, rewriting its flags and
 // loading it again with the columns they call for.
 void C_Skema::importResultChanged(bool on) {
   settings_.CheckBox_ImportResult = on;
   if (!stillValid()) return;
   storePool();
-  settings_.CheckBox_AutoTransfer_Result_Enabled = on && deltager_.isCopied(firstRow_);
-  if (!settings_.CheckBox_AutoTransfer_Result_Enabled) settings_.CheckBox_AutoTransfer_Result = false;
+  if (!autoTransferEnabled()) settings_.CheckBox_AutoTransfer_Result = false;
   writeImpF(on);
   recomputeChain(deltager_, firstRow_);
   loadPool(poolIndex_);
 }
 
 void C_Skema::autoTransferChanged(bool on) {
-  if (!settings_.CheckBox_AutoTransfer_Result_Enabled || !stillValid()) return;
+  if (!autoTransferEnabled() || !stillValid()) return;
   storePool();
   settings_.CheckBox_AutoTransfer_Result = on;
   writeImpF(layout_.transferShown);

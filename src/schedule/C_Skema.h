@@ -43,6 +43,8 @@ class C_Skema {
   // Writes the shown pool back and recomputes it with its return-match copies.
   void storePool();
   bool poolLoaded() const { return poolIndex_ >= 0; }
+  // "Auto, returkampe" applies to a return-match copy whose transfer columns show.
+  bool autoTransferEnabled() const;
   int poolIndex() const { return poolIndex_; }
   int poolFirstRow() const { return firstRow_; }
 

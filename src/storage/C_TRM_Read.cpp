@@ -182,7 +182,6 @@ void C_TRM_Read::readLine(std::string_view line) {
     const int type = v.empty() ? -1 : trmNumber(v[0]);
     if (isValidStaevneFormat(type)) {
       s.RadioGroup_StaevneFormat = type;
-      s.GroupBox_Hold_IndlKampe_Visible = typeInfo(s.type()).showsIndledendeKampe;
       deltager_.setupHeader(true);
       spareRows_ = false;  // the header set the rows anew
       deltager_.showAllColumns();

@@ -218,7 +218,7 @@ void SkemaTab::refresh() {
   CheckBox_ShowResultColumn->setChecked(s.CheckBox_ShowResultColumn);
   CheckBox_ImportResult->setChecked(s.CheckBox_ImportResult);
   CheckBox_AutoTransfer_Result->setChecked(s.CheckBox_AutoTransfer_Result);
-  CheckBox_AutoTransfer_Result->setEnabled(s.CheckBox_AutoTransfer_Result_Enabled);
+  CheckBox_AutoTransfer_Result->setEnabled(app_.skema.autoTransferEnabled());
   const QString winner = toQ(s.Edit_WinnerInfo);
   if (Edit_WinnerInfo->text() != winner) Edit_WinnerInfo->setText(winner);
   Button_PrevPulje->setEnabled(app_.skema.poolLoaded());

@@ -60,8 +60,8 @@ TEST_F(MatchNumbers, GenerateAll_TwoPoolsOfFour_RoundOneOfEveryPoolFirst) {
   EXPECT_EQ(app.settings.KampNrGenerateTime, "6/5 2024 Kl: 14:03");
   EXPECT_EQ(table().cell(8, dcol::kSkNr), "8");
   EXPECT_EQ(numbers().state(), C_Kamp_Nr::State::All);
-  EXPECT_TRUE(app.settings.TabSheet_KampNummer_Visible);
-  EXPECT_TRUE(table().matchNumbersExist);
+  EXPECT_TRUE(app.matchNumbers.TabSheet_KampNummer_Visible());
+  EXPECT_TRUE(table().matchNumbersExist());
   EXPECT_TRUE(table().unsavedChanges);
 }
 
@@ -156,8 +156,8 @@ TEST_F(MatchNumbers, ClearAll_EmptiesIdsSoTheNextNumberingFollowsTableOrder) {
   EXPECT_TRUE(table().cell(1, dcol::kSkNr).empty());
   EXPECT_TRUE(table().cell(1, dcol::kKnt).empty());
   EXPECT_TRUE(app.settings.KampNrGenerateTime.empty());
-  EXPECT_FALSE(app.settings.TabSheet_KampNummer_Visible);
-  EXPECT_FALSE(table().matchNumbersExist);
+  EXPECT_FALSE(app.matchNumbers.TabSheet_KampNummer_Visible());
+  EXPECT_FALSE(table().matchNumbersExist());
 
   app.matchNumbers.Button_DanAlleKampNumreClick();
   EXPECT_EQ(k(0, 0), "1");

@@ -313,7 +313,7 @@ TEST_F(ParticipantTable, PoolIdsAreHandedOutAboveTheLargest) {
   set(3, dcol::kPid, "0");
   EXPECT_TRUE(table().validatePoolIds());  // ids matter only to match numbers
   EXPECT_TRUE(desktop.messages.empty());
-  table().matchNumbersExist = true;
+  table().setMatchNumbersQuery([on = true] { return on; });
   EXPECT_FALSE(table().validatePoolIds());
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text,
@@ -345,7 +345,7 @@ TEST_F(ParticipantTable, PoolChangeIsConfirmedWhenResultsOrMatchNumbersExist) {
     SCOPED_TRACE(c.expected);
     fill({{0, 0}, {0, 0}, {0, 1}});
     set(2, dcol::kP0, c.results ? "20" : "");
-    table().matchNumbersExist = c.matchNumbers;
+    table().setMatchNumbersQuery([on = c.matchNumbers] { return on; });
     desktop.messages.clear();
     if (c.expected.empty()) {
       EXPECT_TRUE(table().confirmPoolChange(1));
@@ -363,7 +363,7 @@ TEST_F(ParticipantTable, PoolChangeIsConfirmedWhenResultsOrMatchNumbersExist) {
     EXPECT_EQ(desktop.messages[0].buttons, Buttons::OkCancel);
   }
   // The results belong to the first pool only.
-  table().matchNumbersExist = false;
+  table().setMatchNumbersQuery([on = false] { return on; });
   EXPECT_TRUE(table().confirmPoolChange(3));
 }
 

@@ -344,7 +344,7 @@ TEST_F(Skema, ImportSwitchKeepsTypedTransferValues) {
   typeResult(1, 0, "12");
   app.schedule.CheckBox_ImportResultClick(true);
   EXPECT_TRUE(skema().transferOn());
-  EXPECT_FALSE(app.settings.CheckBox_AutoTransfer_Result_Enabled);  // not a return-match copy
+  EXPECT_FALSE(app.skema.autoTransferEnabled());  // not a return-match copy
   EXPECT_EQ(table().cell(first(0), dcol::kImpF), "1");
   desktop.answer(Answer::Ok);  // the complete pool starts in no group
   ASSERT_TRUE(app.schedule.StringGrid_SkemaSelectCell(skema().transferColumn(), 3));
@@ -366,7 +366,7 @@ TEST_F(Skema, AutoTransferForAReturnMatchCopy) {
   app.schedule.TabSheet_SkemaShow();
   app.schedule.TabControl_SkemaChange(1);
   app.schedule.CheckBox_ImportResultClick(true);
-  EXPECT_TRUE(app.settings.CheckBox_AutoTransfer_Result_Enabled);
+  EXPECT_TRUE(app.skema.autoTransferEnabled());
   EXPECT_FALSE(app.settings.CheckBox_AutoTransfer_Result);
   app.schedule.CheckBox_AutoTransfer_ResultClick(true);
   EXPECT_EQ(table().cell(first(1), dcol::kImpF), "3");

@@ -295,7 +295,7 @@ TEST_F(TrmFilesTest, MatchNumbersComeBackWithTheFile) {
   ASSERT_TRUE(app.files.load(file));
   EXPECT_TRUE(app.kampNr.exist());
   EXPECT_EQ(app.kampNr.state(), C_Kamp_Nr::State::All);
-  EXPECT_TRUE(app.deltager.matchNumbersExist);
+  EXPECT_TRUE(app.deltager.matchNumbersExist());
   EXPECT_TRUE(app.settings.CheckBox_KampSkemaNo);
   EXPECT_TRUE(app.printing.CheckBox_KampSkemaNo_Enabled());
   EXPECT_TRUE(app.printing.CheckBox_AllPlayers_Visible());
