@@ -117,7 +117,7 @@ int runEnter(const Arguments& args, std::ostream& err) {
   desktop.forgetRefusals();
 
   // The number typed in Edit_ActiveKampNr, then the page entered: it shows that match.
-  app.settings.Edit_ActiveKampNr = text::intToStr(number);
+  app.kampNrEntry.page.Edit_ActiveKampNr = text::intToStr(number);
   app.matchNumbers.TabSheet_KampNummerShow();
   if (desktop.refused()) return kExitFailed;
   // Outside the used numbers the page stays empty without a word; say it here.

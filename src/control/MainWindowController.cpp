@@ -48,12 +48,7 @@ bool MainWindowController::FormCloseQuery() {
 void MainWindowController::clearTournament() {
   Settings& settings = s_.settings;
   s_.deltager.counters = {};
-  settings.Edit_AntalDeltagere.clear();
-  settings.Edit_Puljer.clear();
-  settings.Edit_Baner.clear();
-  settings.Edit_Kampe.clear();
-  settings.Edit_Klubber.clear();
-  settings.Edit_Mangler.clear();
+  s_.deltager.shownCounters = {};
   s_.tilmelding.reset(settings);
   s_.tilmelding.setupHeader(settings.type());
   s_.tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);

@@ -69,18 +69,18 @@ void MatchNumberController::pageKey(KampNrKey key) {
 }
 
 void MatchNumberController::Edit_ActiveKampNrKeyUp(const std::string& text) {
-  s_.settings.Edit_ActiveKampNr = text;
+  s_.entry.page.Edit_ActiveKampNr = text;
   s_.entry.show();
 }
 
 void MatchNumberController::Edit_Points_AKeyUp(const std::string& text) {
-  s_.settings.Edit_Points_A = text;
+  s_.entry.page.Edit_Points_A = text;
   s_.entry.registerSide(true);
   resultsChanged();
 }
 
 void MatchNumberController::Edit_Points_BKeyUp(const std::string& text) {
-  s_.settings.Edit_Points_B = text;
+  s_.entry.page.Edit_Points_B = text;
   s_.entry.registerSide(false);
   resultsChanged();
 }
@@ -117,7 +117,7 @@ void MatchNumberController::Button_ShowSkemaClick() {
   s_.entry.leave();
   resultsChanged();
   s_.settings.activeTab = Tab::Skema;
-  s_.settings.TabControl_Skema_TabIndex = ordinal;
+  s_.skema.TabControl_Skema_TabIndex = ordinal;
   s_.changes.notify({Change::Navigation});
   s_.skema.buildTabs();
   if (!s_.skema.loadPool(ordinal)) return;
@@ -136,7 +136,7 @@ void MatchNumberController::Button_ShowKampNrClick() {
         "Kamp nummeret er ikke fundet!\r\nNummeret findes ikke i fordelingsnøglen;\r\n er der tale om en "
         "indledende kamp ?"_cp);
   } else {
-    s_.settings.Edit_ActiveKampNr = text::intToStr(found + C_Kamp_Nr::kNumberOffset);
+    s_.entry.page.Edit_ActiveKampNr = text::intToStr(found + C_Kamp_Nr::kNumberOffset);
   }
   s_.skema.storePool();
   TabSheet_KampNummerShow();

@@ -10,7 +10,7 @@
 namespace turnova {
 
 int ScheduleController::activePool() const {
-  return skema_.poolLoaded() ? skema_.poolIndex() : settings_.TabControl_Skema_TabIndex;
+  return skema_.poolLoaded() ? skema_.poolIndex() : skema_.TabControl_Skema_TabIndex;
 }
 
 void ScheduleController::resultsChanged() {
@@ -21,7 +21,7 @@ void ScheduleController::TabSheet_SkemaShow() {
   skema_.buildTabs();
   const int pools = skema_.poolCount();
   if (pools == 0) return;
-  skema_.loadPool(std::clamp(settings_.TabControl_Skema_TabIndex, 0, pools - 1));
+  skema_.loadPool(std::clamp(skema_.TabControl_Skema_TabIndex, 0, pools - 1));
 }
 
 void ScheduleController::TabSheet_SkemaHide() {
@@ -74,7 +74,7 @@ void ScheduleController::StringGrid_SkemaClick() {
 }
 
 void ScheduleController::CheckBox_ShowResultColumnClick(bool on) {
-  settings_.CheckBox_ShowResultColumn = on;
+  skema_.CheckBox_ShowResultColumn = on;
   skema_.recalculate();
   resultsChanged();
 }
@@ -90,7 +90,7 @@ void ScheduleController::CheckBox_AutoTransfer_ResultClick(bool on) {
 }
 
 void ScheduleController::Edit_WinnerInfoChange(const std::string& text) {
-  settings_.Edit_WinnerInfo = text;
+  skema_.Edit_WinnerInfo = text;
 }
 
 void ScheduleController::Button_CheckPuljeResultClick() {

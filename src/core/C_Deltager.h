@@ -34,6 +34,7 @@ class C_Deltager {
   bool matchNumbersExist() const { return matchNumbersQuery_ && matchNumbersQuery_(); }
   void setMatchNumbersQuery(std::function<bool()> query) { matchNumbersQuery_ = std::move(query); }
   TournamentCounters counters;
+  ShownCounters shownCounters;
   // Per pool-size line: the last participant row collected for its class
   // and the line's pool size, as pool building found them.
   std::vector<int> classLastRow;

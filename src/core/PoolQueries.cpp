@@ -175,7 +175,7 @@ void C_Deltager::refreshCounters() {
   }
   counters.matches = matches;
   counters.clubs = countClubs();
-  showCounters(counters, type(), settings_);
+  shownCounters = turnova::shownCounters(counters, type());
 }
 
 }  // namespace turnova

@@ -65,36 +65,12 @@ struct Settings {
   // choosing a type leaves the typed limit alone.
   bool fordelingsKeyClicked = false;
 
-  // The tournament counters as the Print tab shows them.
-  std::string Edit_AntalDeltagere;
-  std::string Edit_Puljer;
-  std::string Edit_Baner;
-  std::string Edit_Kampe;
-  std::string Edit_Klubber;
-  std::string Edit_Mangler;
-
-  // --- Schedule tab ---
-  // "Vis": placements also while a pool still lacks results.
-  bool CheckBox_ShowResultColumn = false;
-  // "Importer": the shown pool's transfer columns.
-  bool CheckBox_ImportResult = false;
-  // "Auto, returkampe": a return-match copy takes its transfer from the pool it copies.
-  bool CheckBox_AutoTransfer_Result = false;
-  std::string Edit_WinnerInfo;  // the shown pool's winner text
-  // TabControl_Skema: one caption per pool and the shown pool's index.
-  std::vector<std::string> TabControl_Skema_Tabs;
-  int TabControl_Skema_TabIndex = 0;
-
   // --- Print tab ---
   // "Print / fil type": 0 "Udprint alle samlet", 1 "Udprint det aktive skema",
   // 2 "Alle, som individuelle filer", 3 "Alle som oversigt; ingen sideskift".
   int RadioGroup_PrintOut = 0;
   std::string Edit_WinnerListLevel = "2";  // "Antal:" places per pool in the winner list
-  // ComboBox_Logo's items (the GIF files of the program's folder) and the
-  // selected item, -1 for none. ComboBox_Logo above is the chosen name.
-  std::vector<std::string> ComboBox_Logo_Items;
-  int ComboBox_Logo_ItemIndex = -1;
-  std::string Edit_PrintSize = "102";  // font size of the schedules in percent, 40 to 120
+  std::string Edit_PrintSize = "102";      // font size of the schedules in percent, 40 to 120
   std::string Edit_NoHeaderLimit = "10";
   bool CheckBox_KampSkemaNo = false;
   bool CheckBox_AllPlayers = false;
@@ -109,23 +85,6 @@ struct Settings {
   // --- Match numbers ---
   // Time-stamp text of the last match numbering.
   std::string KampNrGenerateTime;
-  // The "Kamp nummer" page: the active number and the match it shows.
-  std::string Edit_ActiveKampNr;
-  std::string Edit_KampNr_Res_Pulje;
-  std::string Edit_KampNr_Res_Runde;
-  std::string Edit_KampNr_Res_Bane;
-  std::string Edit_KampNr_Res_Time;
-  std::string GroupBox_KampNr_A_Caption;  // " Spiller nr 3: " or " Spillerpar nr 3: "
-  std::string GroupBox_KampNr_B_Caption;
-  std::string Label_Klub_A_Caption = "Klub:";  // "Makker:" in "2 klubber"
-  std::string Label_Klub_B_Caption = "Klub:";
-  std::string Edit_SpillerName_A;
-  std::string Edit_SpillerName_B;
-  std::string Edit_Klub_A;
-  std::string Edit_Klub_B;
-  std::string Edit_Points_A;
-  std::string Edit_Points_B;
-
   // --- Live score ---
   std::string Edit_TextSize = "100";
   std::string Edit_Column_Count = "3";

@@ -496,7 +496,7 @@ void TableEditing::swapRaekkerClick() {
 void TableEditing::clearPuljeResultsClick() {
   copySource = -1;
   C_Deltager& d = deltager_;
-  const int index = skema_.poolLoaded() ? skema_.poolIndex() : settings_.TabControl_Skema_TabIndex;
+  const int index = skema_.poolLoaded() ? skema_.poolIndex() : skema_.TabControl_Skema_TabIndex;
   const int first = d.poolStartOfPoolNumber(index);
   if (!isDataRow(first) || !confirmPools(first)) return;
   if (desktop_.messageBox("   Du er ved at slette ALLE resultater i pulje:\r\n\n       " +

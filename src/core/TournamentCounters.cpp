@@ -1,19 +1,18 @@
 #include "core/TournamentCounters.h"
 
 #include "core/DeltagerColumns.h"
-#include "core/Settings.h"
 #include "text/TextUtil.h"
 
 namespace turnova {
 
-void showCounters(const TournamentCounters& counters, StaevneFormat type, Settings& settings) {
+ShownCounters shownCounters(const TournamentCounters& counters, StaevneFormat type) {
   using text::intToStr;
-  settings.Edit_AntalDeltagere = intToStr(counters.entries * personsPerEntry(type));
-  settings.Edit_Puljer = intToStr(counters.pools);
-  settings.Edit_Baner = intToStr(counters.courts);
-  settings.Edit_Kampe = intToStr(counters.matches);
-  settings.Edit_Klubber = intToStr(counters.clubs);
-  settings.Edit_Mangler = intToStr(counters.missing);
+  return {intToStr(counters.entries * personsPerEntry(type)),
+          intToStr(counters.pools),
+          intToStr(counters.courts),
+          intToStr(counters.matches),
+          intToStr(counters.clubs),
+          intToStr(counters.missing)};
 }
 
 ManglerShade manglerShade(const TournamentCounters& counters) {

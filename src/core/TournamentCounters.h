@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "core/StaevneFormat.h"
 
 namespace turnova {
-
-struct Settings;
 
 // The counters of the tournament that the Print tab shows. Entries count the
 // places of every pool that is not a return-match copy; missing counts their
@@ -19,9 +19,19 @@ struct TournamentCounters {
   int missing = 0;
 };
 
-// Writes the counters into Edit_AntalDeltagere (scaled to persons),
-// Edit_Puljer, Edit_Baner, Edit_Kampe, Edit_Klubber and Edit_Mangler.
-void showCounters(const TournamentCounters& counters, StaevneFormat type, Settings& settings);
+// The counters as the Print tab last showed them: they are brought up to
+// date at fixed moments (leaving the participant table, entering the page),
+// not after every edit.
+struct ShownCounters {
+  std::string Edit_AntalDeltagere;  // scaled to persons
+  std::string Edit_Puljer;
+  std::string Edit_Baner;
+  std::string Edit_Kampe;
+  std::string Edit_Klubber;
+  std::string Edit_Mangler;
+};
+
+ShownCounters shownCounters(const TournamentCounters& counters, StaevneFormat type);
 
 // Background of Edit_Mangler.
 enum class ManglerShade { Window, Yellow, Green };

@@ -20,9 +20,9 @@ void C_Logo::setName(const std::string& name) {
 }
 
 void C_Logo::scanFolder(const std::filesystem::path& folder) {
-  std::vector<std::string>& items = settings_.ComboBox_Logo_Items;
+  std::vector<std::string>& items = ComboBox_Logo_Items;
   items.clear();
-  settings_.ComboBox_Logo_ItemIndex = -1;
+  ComboBox_Logo_ItemIndex = -1;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     if (!entry.is_regular_file(error)) continue;
@@ -42,10 +42,10 @@ void C_Logo::setAndSelect(const std::string& name) {
 }
 
 void C_Logo::select() {
-  const std::vector<std::string>& items = settings_.ComboBox_Logo_Items;
+  const std::vector<std::string>& items = ComboBox_Logo_Items;
   for (int i = 0; i < count_ && i < static_cast<int>(items.size()); ++i) {
     if (items[i] == name()) {
-      settings_.ComboBox_Logo_ItemIndex = i;
+      ComboBox_Logo_ItemIndex = i;
       return;
     }
   }
@@ -53,9 +53,9 @@ void C_Logo::select() {
 }
 
 void C_Logo::selectionChanged(int index) {
-  const std::vector<std::string>& items = settings_.ComboBox_Logo_Items;
+  const std::vector<std::string>& items = ComboBox_Logo_Items;
   if (index < 0 || index >= static_cast<int>(items.size())) return;
-  settings_.ComboBox_Logo_ItemIndex = index;
+  ComboBox_Logo_ItemIndex = index;
   setName(items[index]);
 }
 

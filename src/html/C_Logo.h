@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace turnova {
 
@@ -15,6 +16,11 @@ struct Settings;
 class C_Logo {
  public:
   C_Logo(Settings& settings, Desktop& desktop) : settings_(settings), desktop_(desktop) {}
+
+  // ComboBox_Logo's items (the GIF files of the program's folder) and the
+  // selected item, -1 for none. Settings::ComboBox_Logo is the chosen name.
+  std::vector<std::string> ComboBox_Logo_Items;
+  int ComboBox_Logo_ItemIndex = -1;
 
   const std::string& name() const;
   // Sets the name without looking for the file.

@@ -59,10 +59,10 @@ C_Skema::C_Skema(Settings& settings, C_Deltager& deltager, Desktop& desktop)
     : StringGrid_Skema(3, 12), settings_(settings), deltager_(deltager), desktop_(desktop) {}
 
 void C_Skema::buildTabs() {
-  settings_.TabControl_Skema_Tabs.clear();
+  TabControl_Skema_Tabs.clear();
   for (int row = 1; row < deltager_.rowCount(); ++row) {
     if (deltager_.isPoolStart(row))
-      settings_.TabControl_Skema_Tabs.push_back(tabCaption(deltager_.cell(row, Lc::Pulje)));
+      TabControl_Skema_Tabs.push_back(tabCaption(deltager_.cell(row, Lc::Pulje)));
   }
 }
 
@@ -115,12 +115,12 @@ bool C_Skema::loadPool(int index) {
   poolIndex_ = index;
   firstRow_ = first;
   poolSize_ = size;
-  settings_.TabControl_Skema_TabIndex = index;
+  TabControl_Skema_TabIndex = index;
 
   const int impF = deltager_.number(first, dcol::kImpF);
   const bool transfer = (impF & impf::kTransfer) != 0;
-  settings_.CheckBox_ImportResult = transfer;
-  settings_.CheckBox_AutoTransfer_Result = autoTransferEnabled() && (impF & impf::kAutoTransfer) != 0;
+  CheckBox_ImportResult = transfer;
+  CheckBox_AutoTransfer_Result = autoTransferEnabled() && (impF & impf::kAutoTransfer) != 0;
 
   if (poolTooLarge(type, size)) {
     const std::string limit = type == StaevneFormat::Hold
@@ -154,7 +154,7 @@ bool C_Skema::loadPool(int index) {
   } else if (inputGroup_ == InputGroup::Results) {
     inputGroup_ = InputGroup::None;
   }
-  settings_.Edit_WinnerInfo = index < kWinnerTextPools ? deltager_.cell(first, dcol::kInfo) : std::string();
+  Edit_WinnerInfo = index < kWinnerTextPools ? deltager_.cell(first, dcol::kInfo) : std::string();
   return true;
 }
 
@@ -167,8 +167,7 @@ bool C_Skema::stillValid() const {
 }
 
 int C_Skema::poolImpF(bool transferShown) const {
-  return (transferShown ? impf::kTransfer : 0) +
-         (settings_.CheckBox_AutoTransfer_Result ? impf::kAutoTransfer : 0);
+  return (transferShown ? impf::kTransfer : 0) + (CheckBox_AutoTransfer_Result ? impf::kAutoTransfer : 0);
 }
 
 void C_Skema::storePool() {
@@ -186,7 +185,7 @@ void C_Skema::storePool() {
     if (g.colWidth(i) >= kMinStoredWidth)
       deltager_.setCell(firstRow_, dcol::kW0 + i, intToStr(g.colWidth(i)));
   }
-  if (poolIndex_ < kWinnerTextPools) put(firstRow_, dcol::kInfo, settings_.Edit_WinnerInfo);
+  if (poolIndex_ < kWinnerTextPools) put(firstRow_, dcol::kInfo, Edit_WinnerInfo);
   put(firstRow_, dcol::kImpF, intToStr(poolImpF(l.transferShown)));
   for (int entry = 0; entry < l.entryCount; ++entry) {
     const int row = l.gridRow(entry);
@@ -279,7 +278,7 @@ void C_Skema::recalculate(bool warnTies) {
   if (!l.isMix()) {
     for (int j = 0; j < n; ++j) g.setCell(l.minusRow(), l.opponentColumn(j), std::string());
   }
-  l.placementsShown = allNumbers || settings_.CheckBox_ShowResultColumn;
+  l.placementsShown = allNumbers || CheckBox_ShowResultColumn;
 
   bool unresolved = false;
   if (anyNumber) unresolved = computeStandings(ranking_, sheet_, l.type, allNumbers);
@@ -318,16 +317,16 @@ void C_Skema::writeImpF(bool transferShown) {
 }
 
 bool C_Skema::autoTransferEnabled() const {
-  return poolLoaded() && settings_.CheckBox_ImportResult && deltager_.isCopied(firstRow_);
+  return poolLoaded() && CheckBox_ImportResult && deltager_.isCopied(firstRow_);
 }
 
 // Both options take effect by storing the pool, rewriting its flags and
 // loading it again with the columns they call for.
 void C_Skema::importResultChanged(bool on) {
-  settings_.CheckBox_ImportResult = on;
+  CheckBox_ImportResult = on;
   if (!stillValid()) return;
   storePool();
-  if (!autoTransferEnabled()) settings_.CheckBox_AutoTransfer_Result = false;
+  if (!autoTransferEnabled()) CheckBox_AutoTransfer_Result = false;
   writeImpF(on);
   recomputeChain(deltager_, firstRow_);
   loadPool(poolIndex_);
@@ -336,7 +335,7 @@ void C_Skema::importResultChanged(bool on) {
 void C_Skema::autoTransferChanged(bool on) {
   if (!autoTransferEnabled() || !stillValid()) return;
   storePool();
-  settings_.CheckBox_AutoTransfer_Result = on;
+  CheckBox_AutoTransfer_Result = on;
   writeImpF(layout_.transferShown);
   recomputeChain(deltager_, firstRow_);
   loadPool(poolIndex_);

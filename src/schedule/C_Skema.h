@@ -33,6 +33,18 @@ class C_Skema {
 
   TextGrid StringGrid_Skema;
 
+  // The page's own controls.
+  // "Vis": placements also while a pool still lacks results.
+  bool CheckBox_ShowResultColumn = false;
+  // "Importer": the shown pool's transfer columns.
+  bool CheckBox_ImportResult = false;
+  // "Auto, returkampe": a return-match copy takes its transfer from the pool it copies.
+  bool CheckBox_AutoTransfer_Result = false;
+  std::string Edit_WinnerInfo;  // the shown pool's winner text
+  // TabControl_Skema: one caption per pool and the shown pool's index.
+  std::vector<std::string> TabControl_Skema_Tabs;
+  int TabControl_Skema_TabIndex = 0;
+
   // One tab per pool, " PULJE " in the name shortened to "p".
   void buildTabs();
   int poolCount() const;

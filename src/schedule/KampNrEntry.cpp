@@ -24,24 +24,25 @@ bool validPoints(const std::string& text) {
 }  // namespace
 
 int KampNrEntry::activeSlot() const {
-  const int number = text::toIntDef(settings_.Edit_ActiveKampNr, -1000);
+  const int number = text::toIntDef(page.Edit_ActiveKampNr, -1000);
   return number == -1000 ? -1 : number - C_Kamp_Nr::kNumberOffset;
 }
 
 void KampNrEntry::emptyFields() {
   Settings& s = settings_;
   for (std::string* field :
-       {&s.Edit_KampNr_Res_Pulje, &s.Edit_KampNr_Res_Runde, &s.Edit_KampNr_Res_Bane, &s.Edit_KampNr_Res_Time,
-        &s.GroupBox_KampNr_A_Caption, &s.GroupBox_KampNr_B_Caption, &s.Edit_SpillerName_A,
-        &s.Edit_SpillerName_B, &s.Edit_Klub_A, &s.Edit_Klub_B, &s.Edit_Points_A, &s.Edit_Points_B}) {
+       {&page.Edit_KampNr_Res_Pulje, &page.Edit_KampNr_Res_Runde, &page.Edit_KampNr_Res_Bane,
+        &page.Edit_KampNr_Res_Time, &page.GroupBox_KampNr_A_Caption, &page.GroupBox_KampNr_B_Caption,
+        &page.Edit_SpillerName_A, &page.Edit_SpillerName_B, &page.Edit_Klub_A, &page.Edit_Klub_B,
+        &page.Edit_Points_A, &page.Edit_Points_B}) {
     field->clear();
   }
 }
 
 void KampNrEntry::reset() {
   emptyFields();
-  settings_.Edit_ActiveKampNr.clear();
-  settings_.Label_Klub_A_Caption = settings_.Label_Klub_B_Caption = "Klub:";
+  page.Edit_ActiveKampNr.clear();
+  page.Label_Klub_A_Caption = page.Label_Klub_B_Caption = "Klub:";
 }
 
 void KampNrEntry::show() {
@@ -61,11 +62,11 @@ void KampNrEntry::show() {
   Settings& s = settings_;
   const StaevneFormat type = deltager_.type();
   const bool twoClubs = isTwoClubs(type);
-  s.Label_Klub_A_Caption = s.Label_Klub_B_Caption = twoClubs ? "Makker:" : "Klub:";
-  s.Edit_KampNr_Res_Pulje = C_Kamp_Nr::poolName(deltager_, slot.poolId);
-  s.Edit_KampNr_Res_Runde = text::intToStr(slot.round + 1);
-  s.Edit_KampNr_Res_Bane = deltager_.cell(first, Lc::Bane);
-  s.Edit_KampNr_Res_Time = slot.registration;
+  page.Label_Klub_A_Caption = page.Label_Klub_B_Caption = twoClubs ? "Makker:" : "Klub:";
+  page.Edit_KampNr_Res_Pulje = C_Kamp_Nr::poolName(deltager_, slot.poolId);
+  page.Edit_KampNr_Res_Runde = text::intToStr(slot.round + 1);
+  page.Edit_KampNr_Res_Bane = deltager_.cell(first, Lc::Bane);
+  page.Edit_KampNr_Res_Time = slot.registration;
   const std::string side = isSingleEntry(type) ? " Spiller nr " : " Spillerpar nr ";
   const auto fill = [&](int entry, int opponent, std::string& caption, std::string& name, std::string& club,
                         std::string& points) {
@@ -81,14 +82,14 @@ void KampNrEntry::show() {
     const auto [row, column] = C_Kamp_Nr::resultCell(deltager_, slot.poolId, entry, opponent);
     points = row < 0 ? std::string() : deltager_.cell(row, column);
   };
-  fill(slot.entryA, slot.entryB, s.GroupBox_KampNr_A_Caption, s.Edit_SpillerName_A, s.Edit_Klub_A,
-       s.Edit_Points_A);
-  fill(slot.entryB, slot.entryA, s.GroupBox_KampNr_B_Caption, s.Edit_SpillerName_B, s.Edit_Klub_B,
-       s.Edit_Points_B);
+  fill(slot.entryA, slot.entryB, page.GroupBox_KampNr_A_Caption, page.Edit_SpillerName_A, page.Edit_Klub_A,
+       page.Edit_Points_A);
+  fill(slot.entryB, slot.entryA, page.GroupBox_KampNr_B_Caption, page.Edit_SpillerName_B, page.Edit_Klub_B,
+       page.Edit_Points_B);
 }
 
 void KampNrEntry::showNumber(int number) {
-  settings_.Edit_ActiveKampNr = text::intToStr(number);
+  page.Edit_ActiveKampNr = text::intToStr(number);
   show();
 }
 
@@ -149,7 +150,7 @@ void KampNrEntry::storeResult(int slot, int firstRow, const std::string& a, cons
   deltager_.setCell(rowA, colA, a);
   deltager_.setCell(rowB, colB, b);
   kampNr_.setRegistration(slot, registration);
-  settings_.Edit_KampNr_Res_Time = kampNr_.slot(slot).registration;
+  page.Edit_KampNr_Res_Time = kampNr_.slot(slot).registration;
   recomputePool(deltager_, firstRow);
   deltager_.markPoolChanged(firstRow);
 }
@@ -157,8 +158,8 @@ void KampNrEntry::storeResult(int slot, int firstRow, const std::string& a, cons
 void KampNrEntry::registerSide(bool sideA) {
   const int slot = activeSlot();
   Settings& s = settings_;
-  std::string a = text::trim(s.Edit_Points_A);
-  std::string b = text::trim(s.Edit_Points_B);
+  std::string a = text::trim(page.Edit_Points_A);
+  std::string b = text::trim(page.Edit_Points_B);
   if (!kampNr_.slot(slot).inUse() || (a.empty() && b.empty())) return;
   const int first = writablePool(slot);
   if (first < 0) return;
@@ -169,8 +170,8 @@ void KampNrEntry::registerSide(bool sideA) {
   }
   std::string& other = sideA ? b : a;
   if (other.empty()) other = "20";
-  s.Edit_Points_A = a;
-  s.Edit_Points_B = b;
+  page.Edit_Points_A = a;
+  page.Edit_Points_B = b;
   const C_Kamp_Nr::Slot& match = kampNr_.slot(slot);
   const auto [rowA, colA] = C_Kamp_Nr::resultCell(deltager_, match.poolId, match.entryA, match.entryB);
   const auto [rowB, colB] = C_Kamp_Nr::resultCell(deltager_, match.poolId, match.entryB, match.entryA);
@@ -193,9 +194,9 @@ void KampNrEntry::enter() {
 }
 
 void KampNrEntry::leave() {
-  if (!settings_.Edit_Points_A.empty()) {
+  if (!page.Edit_Points_A.empty()) {
     registerSide(true);
-  } else if (!settings_.Edit_Points_B.empty()) {
+  } else if (!page.Edit_Points_B.empty()) {
     registerSide(false);
   }
 }

@@ -9,6 +9,26 @@ class C_Kamp_Nr;
 class Desktop;
 struct Settings;
 
+// The fields of the "Kamp nummer" page: the active number, the match it
+// shows and the points typed for it.
+struct MatchNumberPage {
+  std::string Edit_ActiveKampNr;
+  std::string Edit_KampNr_Res_Pulje;
+  std::string Edit_KampNr_Res_Runde;
+  std::string Edit_KampNr_Res_Bane;
+  std::string Edit_KampNr_Res_Time;
+  std::string GroupBox_KampNr_A_Caption;  // " Spiller nr 3: " or " Spillerpar nr 3: "
+  std::string GroupBox_KampNr_B_Caption;
+  std::string Label_Klub_A_Caption = "Klub:";  // "Makker:" in "2 klubber"
+  std::string Label_Klub_B_Caption = "Klub:";
+  std::string Edit_SpillerName_A;
+  std::string Edit_SpillerName_B;
+  std::string Edit_Klub_A;
+  std::string Edit_Klub_B;
+  std::string Edit_Points_A;
+  std::string Edit_Points_B;
+};
+
 // Keys the number and point fields of the "Kamp nummer" page act on.
 enum class KampNrKey { PageUp, PageDown, Other };
 
@@ -17,6 +37,8 @@ enum class KampNrKey { PageUp, PageDown, Other };
 // participant table and the pool is recomputed there.
 class KampNrEntry {
  public:
+  MatchNumberPage page;
+
   KampNrEntry(Settings& settings, C_Deltager& deltager, C_Kamp_Nr& kampNr, Desktop& desktop)
       : settings_(settings), deltager_(deltager), kampNr_(kampNr), desktop_(desktop) {}
 

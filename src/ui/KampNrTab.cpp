@@ -182,21 +182,21 @@ void KampNrTab::entered() {
 void KampNrTab::refresh() {
   const Settings& s = app_.settings;
   showKampNrState(KampNrInfoPanel, app_);
-  setText(Edit_ActiveKampNr, s.Edit_ActiveKampNr);
-  setText(Edit_KampNr_Res_Pulje, s.Edit_KampNr_Res_Pulje);
-  setText(Edit_KampNr_Res_Runde, s.Edit_KampNr_Res_Runde);
-  setText(Edit_KampNr_Res_Bane, s.Edit_KampNr_Res_Bane);
-  setText(Edit_KampNr_Res_Time, s.Edit_KampNr_Res_Time);
-  GroupBox_KampNr_A->setTitle(toQ(s.GroupBox_KampNr_A_Caption));
-  GroupBox_KampNr_B->setTitle(toQ(s.GroupBox_KampNr_B_Caption));
-  Label_Klub_A->setText(toQ(s.Label_Klub_A_Caption));
-  Label_Klub_B->setText(toQ(s.Label_Klub_B_Caption));
-  setText(Edit_SpillerName_A, s.Edit_SpillerName_A);
-  setText(Edit_SpillerName_B, s.Edit_SpillerName_B);
-  setText(Edit_Klub_A, s.Edit_Klub_A);
-  setText(Edit_Klub_B, s.Edit_Klub_B);
-  setText(Edit_Points_A, s.Edit_Points_A);
-  setText(Edit_Points_B, s.Edit_Points_B);
+  setText(Edit_ActiveKampNr, app_.kampNrEntry.page.Edit_ActiveKampNr);
+  setText(Edit_KampNr_Res_Pulje, app_.kampNrEntry.page.Edit_KampNr_Res_Pulje);
+  setText(Edit_KampNr_Res_Runde, app_.kampNrEntry.page.Edit_KampNr_Res_Runde);
+  setText(Edit_KampNr_Res_Bane, app_.kampNrEntry.page.Edit_KampNr_Res_Bane);
+  setText(Edit_KampNr_Res_Time, app_.kampNrEntry.page.Edit_KampNr_Res_Time);
+  GroupBox_KampNr_A->setTitle(toQ(app_.kampNrEntry.page.GroupBox_KampNr_A_Caption));
+  GroupBox_KampNr_B->setTitle(toQ(app_.kampNrEntry.page.GroupBox_KampNr_B_Caption));
+  Label_Klub_A->setText(toQ(app_.kampNrEntry.page.Label_Klub_A_Caption));
+  Label_Klub_B->setText(toQ(app_.kampNrEntry.page.Label_Klub_B_Caption));
+  setText(Edit_SpillerName_A, app_.kampNrEntry.page.Edit_SpillerName_A);
+  setText(Edit_SpillerName_B, app_.kampNrEntry.page.Edit_SpillerName_B);
+  setText(Edit_Klub_A, app_.kampNrEntry.page.Edit_Klub_A);
+  setText(Edit_Klub_B, app_.kampNrEntry.page.Edit_Klub_B);
+  setText(Edit_Points_A, app_.kampNrEntry.page.Edit_Points_A);
+  setText(Edit_Points_B, app_.kampNrEntry.page.Edit_Points_B);
 }
 
 }  // namespace turnova::ui

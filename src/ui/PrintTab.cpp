@@ -229,21 +229,21 @@ void PrintTab::refresh() {
   {
     const QSignalBlocker block(ComboBox_Logo);
     QStringList items;
-    for (const std::string& item : s.ComboBox_Logo_Items) items << toQ(item);
+    for (const std::string& item : app_.logo.ComboBox_Logo_Items) items << toQ(item);
     QStringList shownItems;
     for (int i = 0; i < ComboBox_Logo->count(); ++i) shownItems << ComboBox_Logo->itemText(i);
     if (items != shownItems) {
       ComboBox_Logo->clear();
       ComboBox_Logo->addItems(items);
     }
-    ComboBox_Logo->setCurrentIndex(s.ComboBox_Logo_ItemIndex);
+    ComboBox_Logo->setCurrentIndex(app_.logo.ComboBox_Logo_ItemIndex);
   }
-  Edit_AntalDeltagere->setText(toQ(s.Edit_AntalDeltagere));
-  Edit_Puljer->setText(toQ(s.Edit_Puljer));
-  Edit_Baner->setText(toQ(s.Edit_Baner));
-  Edit_Kampe->setText(toQ(s.Edit_Kampe));
-  Edit_Klubber->setText(toQ(s.Edit_Klubber));
-  Edit_Mangler->setText(toQ(s.Edit_Mangler));
+  Edit_AntalDeltagere->setText(toQ(app_.deltager.shownCounters.Edit_AntalDeltagere));
+  Edit_Puljer->setText(toQ(app_.deltager.shownCounters.Edit_Puljer));
+  Edit_Baner->setText(toQ(app_.deltager.shownCounters.Edit_Baner));
+  Edit_Kampe->setText(toQ(app_.deltager.shownCounters.Edit_Kampe));
+  Edit_Klubber->setText(toQ(app_.deltager.shownCounters.Edit_Klubber));
+  Edit_Mangler->setText(toQ(app_.deltager.shownCounters.Edit_Mangler));
   setBackground(Edit_Baner, s.CheckBox_BaneInfoLocked ? QColor(255, 96, 96) : QColor());
   switch (manglerShade(app_.deltager.counters)) {
     case ManglerShade::Window: setBackground(Edit_Mangler, QColor()); break;

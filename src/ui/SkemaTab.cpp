@@ -204,22 +204,23 @@ void SkemaTab::entered() {
 void SkemaTab::refresh() {
   refreshing_ = true;
   const Settings& s = app_.settings;
-  const int tabs = static_cast<int>(s.TabControl_Skema_Tabs.size());
+  const int tabs = static_cast<int>(app_.skema.TabControl_Skema_Tabs.size());
   bool same = TabControl_Skema->count() == tabs;
   for (int i = 0; same && i < tabs; ++i)
-    same = TabControl_Skema->tabText(i) == toQ(s.TabControl_Skema_Tabs[i]);
+    same = TabControl_Skema->tabText(i) == toQ(app_.skema.TabControl_Skema_Tabs[i]);
   if (!same) {
     while (TabControl_Skema->count() > 0) TabControl_Skema->removeTab(0);
-    for (const std::string& caption : s.TabControl_Skema_Tabs) TabControl_Skema->addTab(toQ(caption));
+    for (const std::string& caption : app_.skema.TabControl_Skema_Tabs)
+      TabControl_Skema->addTab(toQ(caption));
   }
-  if (s.TabControl_Skema_TabIndex < TabControl_Skema->count()) {
-    TabControl_Skema->setCurrentIndex(s.TabControl_Skema_TabIndex);
+  if (app_.skema.TabControl_Skema_TabIndex < TabControl_Skema->count()) {
+    TabControl_Skema->setCurrentIndex(app_.skema.TabControl_Skema_TabIndex);
   }
-  CheckBox_ShowResultColumn->setChecked(s.CheckBox_ShowResultColumn);
-  CheckBox_ImportResult->setChecked(s.CheckBox_ImportResult);
-  CheckBox_AutoTransfer_Result->setChecked(s.CheckBox_AutoTransfer_Result);
+  CheckBox_ShowResultColumn->setChecked(app_.skema.CheckBox_ShowResultColumn);
+  CheckBox_ImportResult->setChecked(app_.skema.CheckBox_ImportResult);
+  CheckBox_AutoTransfer_Result->setChecked(app_.skema.CheckBox_AutoTransfer_Result);
   CheckBox_AutoTransfer_Result->setEnabled(app_.skema.autoTransferEnabled());
-  const QString winner = toQ(s.Edit_WinnerInfo);
+  const QString winner = toQ(app_.skema.Edit_WinnerInfo);
   if (Edit_WinnerInfo->text() != winner) Edit_WinnerInfo->setText(winner);
   Button_PrevPulje->setEnabled(app_.skema.poolLoaded());
   Button_NextPulje->setEnabled(app_.skema.poolLoaded());

@@ -44,8 +44,8 @@ TEST_F(ClearAll, OkResetsTheTournamentButNotTheSettings) {
   EXPECT_EQ(app.tilmelding.numberOfLines(), 0);
   EXPECT_EQ(app.tilmelding.StringGrid_Tilmelding.rowCount(), 2);
   EXPECT_FALSE(app.deltager.unsavedChanges);
-  EXPECT_EQ(app.settings.Edit_Puljer, "");
-  EXPECT_EQ(app.settings.Edit_AntalDeltagere, "");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Puljer, "");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_AntalDeltagere, "");
   EXPECT_TRUE(app.settings.enabled.RadioGroup_StaevneFormat);
   EXPECT_TRUE(app.settings.enabled.Memo_PuljeDef);
   EXPECT_TRUE(app.settings.enabled.RadioGroup_PuljePreload);

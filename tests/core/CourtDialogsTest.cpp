@@ -80,8 +80,9 @@ TEST_F(CourtDialogs, TheCheckBoxStoresTheBitAtOnceAndSkippedPoolsKeepTheirText) 
   EXPECT_TRUE(d().unsavedChanges);
   w.Button_OkClick();
   EXPECT_EQ(courtTexts(), (Texts{" Bane 1-2", " Bane 3-4", " Bane 3-4"}));
-  EXPECT_EQ(app.settings.Edit_Baner, "4");
-  EXPECT_EQ(app.settings.Edit_AntalDeltagere, "16");  // the skipped pool's players are not counted
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Baner, "4");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_AntalDeltagere,
+            "16");  // the skipped pool's players are not counted
 
   d().setCell(5, Lc::Bane, " Bane 9");
   app.settingsController.RadioButton_CountDownMouseUp();

@@ -67,8 +67,8 @@ TEST_F(CourtNumbering, CountsUpAndDownOverAllPools) {
       numberCourts(table());
       EXPECT_EQ(courtTexts(), up ? c.up : c.down);
       EXPECT_EQ(table().cell(2, Lc::Bane), "");  // only a pool's first row holds its courts
-      EXPECT_EQ(app.settings.Edit_Baner, c.courts);
-      EXPECT_EQ(app.settings.Edit_Kampe, c.matches);
+      EXPECT_EQ(app.deltager.shownCounters.Edit_Baner, c.courts);
+      EXPECT_EQ(app.deltager.shownCounters.Edit_Kampe, c.matches);
     }
   }
 }
@@ -81,8 +81,8 @@ TEST_F(CourtNumbering, CopiedPoolsShareTheCourtsAboveAndSkippedPoolsKeepTheirTex
   setFlags(3, md::kCopied);
   numberCourts(table());
   EXPECT_EQ(courtTexts(), (Texts{" Bane 1-2", " Bane 1-2", " Bane 9", " Bane 9", " Bane 3-4"}));
-  EXPECT_EQ(app.settings.Edit_Baner, "4");
-  EXPECT_EQ(app.settings.Edit_Kampe, "30");  // the copies play their matches too
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Baner, "4");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Kampe, "30");  // the copies play their matches too
 
   app.settings.RadioButton_CountUp = false;
   numberCourts(table());
@@ -110,8 +110,8 @@ TEST_F(CourtNumbering, TheLockKeepsTheCourtTextsAndRecountsOnlyTheMatches) {
   table().renumber();
   courtSettingsChanged(table());
   EXPECT_EQ(courtTexts(), (Texts{" Bane 1-2", " Bane 3-4"}));
-  EXPECT_EQ(app.settings.Edit_Kampe, "16");
-  EXPECT_EQ(app.settings.Edit_Baner, "4");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Kampe, "16");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Baner, "4");
 
   app.settingsController.CheckBox_BaneInfoLockedClick(false);
   EXPECT_EQ(courtTexts(), (Texts{" Bane 3-4", " Bane 1-2"}));

@@ -222,9 +222,9 @@ TEST_F(HtmlOutputTest, LogoScanSelectsAndReportsAMissingName) {
   fs::create_directory(program.path() / "e.gif");
   app.logo.setName("b.gif");
   app.logo.scanFolder(program.path());
-  EXPECT_EQ(app.settings.ComboBox_Logo_Items, (std::vector<std::string>{"A.GIF", "b.gif", "c.Gif"}));
+  EXPECT_EQ(app.logo.ComboBox_Logo_Items, (std::vector<std::string>{"A.GIF", "b.gif", "c.Gif"}));
   EXPECT_EQ(app.logo.count(), 3);
-  EXPECT_EQ(app.settings.ComboBox_Logo_ItemIndex, 1);
+  EXPECT_EQ(app.logo.ComboBox_Logo_ItemIndex, 1);
   EXPECT_TRUE(desktop.messages.empty());
 
   app.printing.ComboBox_LogoChange(2);
@@ -236,7 +236,7 @@ TEST_F(HtmlOutputTest, LogoScanSelectsAndReportsAMissingName) {
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Logofilen \r\n'Væk.gif'\r\n er IKKE fundet!");
   EXPECT_EQ(app.logo.name(), cp("Væk.gif"));  // stays set all the same
-  EXPECT_EQ(app.settings.ComboBox_Logo_ItemIndex, 2);
+  EXPECT_EQ(app.logo.ComboBox_Logo_ItemIndex, 2);
 }
 
 TEST(Logo, StartWithConfigurationScansTheProgramFolder) {
@@ -248,9 +248,9 @@ TEST(Logo, StartWithConfigurationScansTheProgramFolder) {
   Application app(desktop);
   app.configLocation = {program.path(), user.path(), user.path(), user.path()};
   app.mainWindow.FormActivate();
-  EXPECT_EQ(app.settings.ComboBox_Logo_Items.size(), 2u);
+  EXPECT_EQ(app.logo.ComboBox_Logo_Items.size(), 2u);
   EXPECT_EQ(app.settings.ComboBox_Logo, "Klub.gif");
-  EXPECT_EQ(app.settings.ComboBox_Logo_Items.at(app.settings.ComboBox_Logo_ItemIndex), "Klub.gif");
+  EXPECT_EQ(app.logo.ComboBox_Logo_Items.at(app.logo.ComboBox_Logo_ItemIndex), "Klub.gif");
   EXPECT_TRUE(desktop.messages.empty());
 
   // Without any GIF file the default name is reported at start.
@@ -260,7 +260,7 @@ TEST(Logo, StartWithConfigurationScansTheProgramFolder) {
   Application app2(desktop2);
   app2.configLocation = {bare.path(), user.path(), user.path(), user.path()};
   app2.mainWindow.FormActivate();
-  EXPECT_TRUE(app2.settings.ComboBox_Logo_Items.empty());
+  EXPECT_TRUE(app2.logo.ComboBox_Logo_Items.empty());
   ASSERT_EQ(desktop2.messages.size(), 1u);
   EXPECT_EQ(desktop2.messages[0].text, "Logofilen \r\n'Logo2013NorvaSydvest.gif'\r\n er IKKE fundet!");
 }

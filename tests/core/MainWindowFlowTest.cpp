@@ -45,11 +45,11 @@ TEST_F(MainWindowFlow, LeavingSkemaStoresThePoolAndEnteringLoadsIt) {
     for (int j = 0; j < 4; ++j) twenties += app.deltager.cell(row, 71 + j) == "20" ? 1 : 0;
   }
   EXPECT_EQ(twenties, 1);
-  EXPECT_EQ(app.settings.Edit_Puljer, "7");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Puljer, "7");
 }
 
 TEST_F(MainWindowFlow, CountersStayEmptyBeforeAnythingIsRead) {
   app.mainWindow.PageControl1Change(Tab::Deltagerliste, Tab::Print);
-  EXPECT_EQ(app.settings.Edit_Puljer, "");
-  EXPECT_EQ(app.settings.Edit_AntalDeltagere, "");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Puljer, "");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_AntalDeltagere, "");
 }

@@ -469,7 +469,7 @@ TEST_F(ParticipantTable, CountersLeaveReturnMatchCopiesOut) {
   table().counters.missing = table().countMissingNameFields();
   table().counters.courts = 7;
   table().refreshCounters();
-  const Settings& s = app.settings;
+  const ShownCounters& s = app.deltager.shownCounters;
   EXPECT_EQ(
       (Texts{s.Edit_AntalDeltagere, s.Edit_Puljer, s.Edit_Baner, s.Edit_Kampe, s.Edit_Klubber,
              s.Edit_Mangler}),

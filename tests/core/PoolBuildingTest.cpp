@@ -275,7 +275,7 @@ TEST_F(PoolBuilding, UnplacedEntriesAreReportedAndTheTableEmptied) {
   EXPECT_EQ(cell(1, Lc::SpillerA), "");
   EXPECT_EQ(app.settings.activeTab, Tab::Tilmeldingsliste);
   EXPECT_EQ(overviewRequests(), 0);
-  EXPECT_EQ(app.settings.Edit_Puljer, "0");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Puljer, "0");
 }
 
 TEST_F(PoolBuilding, AnEntryMovedOutOfEveryClassIsReportedAtTheRebuild) {
@@ -334,7 +334,7 @@ TEST_F(PoolBuilding, ABuildingLocksTheDefinitionsAndLeavesEveryPoolMarked) {
     EXPECT_EQ(cell(row, dcol::kPid), "");
     EXPECT_EQ(cell(row, dcol::kW0), "160");
   }
-  const Settings& s = app.settings;
+  const ShownCounters& s = app.deltager.shownCounters;
   EXPECT_EQ((Texts{s.Edit_AntalDeltagere, s.Edit_Puljer, s.Edit_Baner, s.Edit_Kampe, s.Edit_Klubber,
                    s.Edit_Mangler}),
             (Texts{"8", "2", "2", "2", "2", "1"}));

@@ -95,7 +95,7 @@ TEST_F(PrintSkema, ModesOneTwoThreeAndTheirFiles) {
   const int pools = d.recountPools();
   const std::string firstName = html::PoolFileName(d.printLabel(1));
 
-  app.settings.TabControl_Skema_TabIndex = 0;
+  app.skema.TabControl_Skema_TabIndex = 0;
   const std::string active = printed(1, "TempFileActive.html");
   EXPECT_NE(active.find("<title> " + utf8(firstName) + " </title>"), std::string::npos);
   EXPECT_EQ(count(active, "<table class=\"skema\">"), 1);

@@ -367,7 +367,7 @@ TEST_F(Skema, AutoTransferForAReturnMatchCopy) {
   app.schedule.TabControl_SkemaChange(1);
   app.schedule.CheckBox_ImportResultClick(true);
   EXPECT_TRUE(app.skema.autoTransferEnabled());
-  EXPECT_FALSE(app.settings.CheckBox_AutoTransfer_Result);
+  EXPECT_FALSE(app.skema.CheckBox_AutoTransfer_Result);
   app.schedule.CheckBox_AutoTransfer_ResultClick(true);
   EXPECT_EQ(table().cell(first(1), dcol::kImpF), "3");
   EXPECT_EQ(at(skema().transferColumn(), 3), "1");
@@ -380,18 +380,18 @@ TEST_F(Skema, StepsTabsAndWinnerText) {
   table().setCell(first(1), Lc::Pulje, "Finale pulje 2");
   table().setCell(first(1), dcol::kInfo, "Vinder: P2-1");
   app.schedule.TabSheet_SkemaShow();
-  EXPECT_EQ(app.settings.TabControl_Skema_Tabs, (std::vector<std::string>{"M1p1", "Finalep2"}));
+  EXPECT_EQ(app.skema.TabControl_Skema_Tabs, (std::vector<std::string>{"M1p1", "Finalep2"}));
   app.schedule.Button_PrevPuljeClick();
   EXPECT_EQ(skema().poolIndex(), 0);
-  EXPECT_EQ(app.settings.Edit_WinnerInfo, "");
+  EXPECT_EQ(app.skema.Edit_WinnerInfo, "");
   app.schedule.Button_NextPuljeClick();
   EXPECT_EQ(skema().poolIndex(), 1);
-  EXPECT_EQ(app.settings.Edit_WinnerInfo, "Vinder: P2-1");
+  EXPECT_EQ(app.skema.Edit_WinnerInfo, "Vinder: P2-1");
   app.schedule.Edit_WinnerInfoChange("Vinder: P2-2");
   app.schedule.Button_NextPuljeClick();
   EXPECT_EQ(skema().poolIndex(), 1);
   EXPECT_EQ(table().cell(first(1), dcol::kInfo), "Vinder: P2-2");
-  EXPECT_EQ(app.settings.TabControl_Skema_TabIndex, 1);
+  EXPECT_EQ(app.skema.TabControl_Skema_TabIndex, 1);
 }
 
 TEST_F(Skema, HoldPoolEndToEnd) {

@@ -157,7 +157,7 @@ TEST_F(ParticipantEditing, InsertAndDeleteThroughTheEditingWindow) {
   EXPECT_EQ(player(4), "");
   EXPECT_EQ(cell(4, Lc::Pulje), "M1 Pulje 2");
   EXPECT_EQ(cell(5, Lc::Pulje), "");
-  EXPECT_EQ(app.settings.Edit_Mangler, "2");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Mangler, "2");
 
   // An empty line goes without a question; a line with content asks.
   app.participants.Form_Rediger.Button_Delete_MarkedClick();
@@ -222,8 +222,8 @@ TEST_F(ParticipantEditing, EditsTellTheMatchNumbers) {
 TEST_F(ParticipantEditing, CopyPoolForReturnMatchesPlaysOnTheSourceCourts) {
   build({{"M1", {4, 4}}});
   fillResults(1);
-  const std::string courts = app.settings.Edit_Baner;
-  const std::string players = app.settings.Edit_AntalDeltagere;
+  const std::string courts = app.deltager.shownCounters.Edit_Baner;
+  const std::string players = app.deltager.shownCounters.Edit_AntalDeltagere;
 
   mark(2);
   app.participants.Form_Rediger.Button_CopyPuljeClick();
@@ -250,8 +250,8 @@ TEST_F(ParticipantEditing, CopyPoolForReturnMatchesPlaysOnTheSourceCourts) {
   EXPECT_EQ(cell(5, dcol::kPid), "3");
   EXPECT_EQ(d().number(5, dcol::kPu), 1);
   EXPECT_EQ(d().number(9, dcol::kPu), 2);
-  EXPECT_EQ(app.settings.Edit_Baner, courts);
-  EXPECT_EQ(app.settings.Edit_AntalDeltagere, players);
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Baner, courts);
+  EXPECT_EQ(app.deltager.shownCounters.Edit_AntalDeltagere, players);
   EXPECT_FALSE(d().poolHasResults(5));  // the return matches are still to be played
   EXPECT_EQ(result("M1p1e1", "M1p1e2"), "M1p1e1/M1p1e2");
 }
@@ -276,7 +276,7 @@ TEST_F(ParticipantEditing, NewPoolAndClassGoThroughTheCourtDialog) {
   EXPECT_EQ(cell(7, Lc::Bane), "Bane..");  // left out of the courts
   EXPECT_EQ(cell(7, dcol::kPid), "4");
   EXPECT_EQ(cell(7, dcol::kPuljePrint), "Finale");
-  EXPECT_EQ(app.settings.Edit_AntalDeltagere, "16");  // its place counts for no players
+  EXPECT_EQ(app.deltager.shownCounters.Edit_AntalDeltagere, "16");  // its place counts for no players
 
   desktop.answer(Answer::No);
   mark(7);  // the last row of class M1 is now the new pool's
@@ -478,7 +478,7 @@ TEST_F(ParticipantEditing, ClearResultsOfTheShownPoolAndOfTheWholeTournament) {
       d().setCell(row, column, "7");
     }
   }
-  app.settings.TabControl_Skema_TabIndex = 1;
+  app.skema.TabControl_Skema_TabIndex = 1;
   desktop.answer(Answer::Ok);      // the pool has results
   desktop.answer(Answer::Cancel);  // the clearing question
   app.participants.Button_Clear_pulje_resultsClick();

@@ -302,7 +302,7 @@ TEST_F(TrmFormat, TypedGreaterThanAndLineBreaksCannotBreakTheLine) {
 TEST_F(TrmFormat, ClosingDerivations) {
   buildExample(app, StaevneFormat::Par);
   const std::string bytes = written();
-  app.settings.Edit_Puljer = "x";
+  app.deltager.shownCounters.Edit_Puljer = "x";
   app.deltager.unsavedChanges = true;
   app.trmRead.readBytes(bytes);
   const C_Deltager& d = app.deltager;
@@ -310,9 +310,9 @@ TEST_F(TrmFormat, ClosingDerivations) {
   EXPECT_EQ(d.cell(2, Lc::Nr), " 2");
   EXPECT_EQ(d.cell(3, dcol::kIdx), "3");
   EXPECT_EQ(utf8(d.printLabel(1)), "M1 Pulje 1");
-  EXPECT_EQ(app.settings.Edit_Puljer, "7");
-  EXPECT_EQ(app.settings.Edit_AntalDeltagere, "50");
-  EXPECT_EQ(app.settings.Edit_Baner, "11");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Puljer, "7");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_AntalDeltagere, "50");
+  EXPECT_EQ(app.deltager.shownCounters.Edit_Baner, "11");
   EXPECT_FALSE(app.settings.enabled.RadioGroup_StaevneFormat);
   EXPECT_FALSE(d.unsavedChanges);
   EXPECT_EQ(d.StringGrid_Deltager.shownColumns(), 8);
