@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "core/C_Deltager.h"
 #include "core/Settings.h"
@@ -157,7 +158,8 @@ int C_Deltager::countMissingNameFields() const {
 }
 
 int C_Deltager::countClubs() const {
-  std::set<std::string> clubs;
+  // The cells outlive the count, so views of them do.
+  std::set<std::string_view> clubs;
   for (const Pool& pool : pools()) {
     if (pool.flags().copied()) continue;
     for (int row = pool.firstRow(); row < pool.endRow(); ++row) {

@@ -18,7 +18,16 @@ TextGrid::TextGrid(int rows, int cols)
 void TextGrid::setRowCount(int rows) {
   rows = std::max(rows, 0);
   if (rows == rows_) return;
-  cells_.resize(rows, std::vector<std::string>(cols_));
+  if (rows < rows_) {
+    // Rows given up stay allocated and empty for the next growth: a load
+    // empties the table and then fills it again to about the same size.
+    for (int row = rows; row < rows_; ++row) {
+      for (std::string& text : cells_[row]) text.clear();
+    }
+  } else if (static_cast<std::size_t>(rows) > cells_.size()) {
+    while (cells_.size() < static_cast<std::size_t>(rows))
+      cells_.emplace_back(static_cast<std::size_t>(cols_));
+  }
   rows_ = rows;
   notifyReset();
 }
@@ -49,8 +58,15 @@ const std::string& TextGrid::cell(int row, int col) const {
 
 void TextGrid::setCell(int row, int col, std::string text) {
   if (!inside(row, col)) return;
-  if (cells_[row][col] == text) return;
-  cells_[row][col] = std::move(text);
+  std::string& target = cells_[row][col];
+  // Inside a batch that already owes its reset an equal text changes nothing
+  // anyone hears, so the comparison is skipped.
+  if (updateDepth_ > 0 && resetPending_) {
+    target = std::move(text);
+    return;
+  }
+  if (target == text) return;
+  target = std::move(text);
   if (updateDepth_ > 0) {
     resetPending_ = true;
   } else {
@@ -76,7 +92,7 @@ void TextGrid::setShownColumns(int n) {
 }
 
 void TextGrid::clearCells() {
-  for (auto& row : cells_) std::fill(row.begin(), row.end(), std::string());
+  for (int row = 0; row < rows_; ++row) std::fill(cells_[row].begin(), cells_[row].end(), std::string());
   notifyReset();
 }
 

@@ -64,7 +64,8 @@ class TextGrid {
   int fixedRows_ = 1;
   int fixedCols_ = 1;
   int shown_;
-  std::vector<std::vector<std::string>> cells_;  // [row][col]
+  // [row][col]; the rows from rows_ on are spare ones, all empty.
+  std::vector<std::vector<std::string>> cells_;
   std::vector<int> widths_;
   int updateDepth_ = 0;
   bool resetPending_ = false;

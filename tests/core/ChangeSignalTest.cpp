@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/TextGrid.h"
@@ -63,6 +64,39 @@ TEST(GridSignal, ABatchOfEditsIsOneReset) {
   EXPECT_EQ(heard[0].row, 1);
   EXPECT_EQ(heard[0].col, 2);
   EXPECT_TRUE(heard[1].reset);
+}
+
+TEST(GridSignal, ABatchThatWritesOnlyEqualTextsIsSilent) {
+  TextGrid grid(3, 3);
+  grid.setCell(1, 1, "a");
+  int heard = 0;
+  Subscription<GridChange> subscription(grid.changed(), [&](const GridChange&) { ++heard; });
+  grid.beginUpdate();
+  grid.setCell(1, 1, "a");
+  grid.setCell(2, 2, "");
+  grid.endUpdate();
+  EXPECT_EQ(heard, 0);
+}
+
+// Rows a shrink gave up come back empty, however the table changed between.
+TEST(TextGrid, RowsRegainedAfterAShrinkAreEmpty) {
+  TextGrid grid(5, 3);
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 3; ++col)
+      grid.setCell(row, col, "long enough to leave the small buffer " + std::to_string(row));
+  }
+  grid.setRowCount(2);
+  grid.setColCount(4);
+  grid.deleteRow(0);
+  grid.setRowCount(6);
+  EXPECT_EQ(grid.cell(0, 0), "long enough to leave the small buffer 1");
+  for (int row = 1; row < 6; ++row) {
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(grid.cell(row, col), "") << row << "," << col;
+  }
+  grid.setRowCount(1);
+  grid.clearCells();
+  grid.setRowCount(3);
+  EXPECT_EQ(grid.cell(2, 2), "");
 }
 
 TEST(GridSignal, ACopiedGridHasNoListeners) {
