@@ -29,7 +29,6 @@ int KampNrEntry::activeSlot() const {
 }
 
 void KampNrEntry::emptyFields() {
-  Settings& s = settings_;
   for (std::string* field :
        {&page.Edit_KampNr_Res_Pulje, &page.Edit_KampNr_Res_Runde, &page.Edit_KampNr_Res_Bane,
         &page.Edit_KampNr_Res_Time, &page.GroupBox_KampNr_A_Caption, &page.GroupBox_KampNr_B_Caption,
@@ -59,7 +58,6 @@ void KampNrEntry::show() {
     desktop_.messageBox(kNotUpdatedText, kNotUpdatedCaption, Buttons::Ok);
     return;
   }
-  Settings& s = settings_;
   const StaevneFormat type = deltager_.type();
   const bool twoClubs = isTwoClubs(type);
   page.Label_Klub_A_Caption = page.Label_Klub_B_Caption = twoClubs ? "Makker:" : "Klub:";
@@ -157,7 +155,6 @@ void KampNrEntry::storeResult(int slot, int firstRow, const std::string& a, cons
 
 void KampNrEntry::registerSide(bool sideA) {
   const int slot = activeSlot();
-  Settings& s = settings_;
   std::string a = text::trim(page.Edit_Points_A);
   std::string b = text::trim(page.Edit_Points_B);
   if (!kampNr_.slot(slot).inUse() || (a.empty() && b.empty())) return;

@@ -180,7 +180,6 @@ void KampNrTab::entered() {
 }
 
 void KampNrTab::refresh() {
-  const Settings& s = app_.settings;
   showKampNrState(KampNrInfoPanel, app_);
   setText(Edit_ActiveKampNr, app_.kampNrEntry.page.Edit_ActiveKampNr);
   setText(Edit_KampNr_Res_Pulje, app_.kampNrEntry.page.Edit_KampNr_Res_Pulje);

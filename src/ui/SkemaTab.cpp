@@ -203,7 +203,6 @@ void SkemaTab::entered() {
 
 void SkemaTab::refresh() {
   refreshing_ = true;
-  const Settings& s = app_.settings;
   const int tabs = static_cast<int>(app_.skema.TabControl_Skema_Tabs.size());
   bool same = TabControl_Skema->count() == tabs;
   for (int i = 0; same && i < tabs; ++i)
