@@ -38,11 +38,12 @@ bool hasContent(const C_Deltager& d, int row) {
 
 // --- Form_Rediger ---
 
-EditParticipantsModel::EditParticipantsModel(Settings& settings, C_Deltager& deltager, TableEditing& editing,
-                                             Desktop& desktop, MoveModel& move, EditFieldModel& editField,
-                                             CourtCalcModel& courtCalc, FixedCourtTextModel& fixedCourtText)
+EditParticipantsModel::EditParticipantsModel(const WindowState& window, C_Deltager& deltager,
+                                             TableEditing& editing, Desktop& desktop, MoveModel& move,
+                                             EditFieldModel& editField, CourtCalcModel& courtCalc,
+                                             FixedCourtTextModel& fixedCourtText)
     : Caption("Rediger Deltagerliste"),
-      settings_(settings),
+      window_(window),
       deltager_(deltager),
       editing_(editing),
       desktop_(desktop),
@@ -52,7 +53,7 @@ EditParticipantsModel::EditParticipantsModel(Settings& settings, C_Deltager& del
       fixedCourtText_(fixedCourtText) {}
 
 bool EditParticipantsModel::enabled() const {
-  return settings_.activeTab == Tab::Deltagerliste;
+  return window_.activeTab == Tab::Deltagerliste;
 }
 
 bool EditParticipantsModel::Button_InsertLine_Visible() const {

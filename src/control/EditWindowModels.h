@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Settings.h"
+#include "core/WindowState.h"
 
 namespace turnova {
 
@@ -20,9 +21,9 @@ class MoveModel;
 // only while the tab "Deltagerliste" is shown.
 class EditParticipantsModel {
  public:
-  EditParticipantsModel(Settings& settings, C_Deltager& deltager, TableEditing& editing, Desktop& desktop,
-                        MoveModel& move, EditFieldModel& editField, CourtCalcModel& courtCalc,
-                        FixedCourtTextModel& fixedCourtText);
+  EditParticipantsModel(const WindowState& window, C_Deltager& deltager, TableEditing& editing,
+                        Desktop& desktop, MoveModel& move, EditFieldModel& editField,
+                        CourtCalcModel& courtCalc, FixedCourtTextModel& fixedCourtText);
 
   const std::string Caption;
   bool visible = false;
@@ -61,7 +62,7 @@ class EditParticipantsModel {
   int marked(const std::string& noMarkText);
   void newPoolOrClass(int mode);
 
-  Settings& settings_;
+  const WindowState& window_;
   C_Deltager& deltager_;
   TableEditing& editing_;
   Desktop& desktop_;

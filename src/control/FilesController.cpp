@@ -4,6 +4,7 @@
 #include "core/C_Tilmelding.h"
 #include "core/Settings.h"
 #include "core/UnsavedChanges.h"
+#include "core/WindowState.h"
 #include "platform/Desktop.h"
 #include "schedule/C_FordelKey.h"
 #include "schedule/C_Kamp_Nr.h"
@@ -158,9 +159,9 @@ bool FilesController::load(const fs::path& file) {
 
   Settings& s = s_.settings;
   if (read) {
-    s.activeTab = Tab::Deltagerliste;
-    s.enabled.RadioGroup_PuljePreload = false;
-    s.enabled.Memo_PuljeDef = false;
+    s_.window.activeTab = Tab::Deltagerliste;
+    s_.window.enabled.RadioGroup_PuljePreload = false;
+    s_.window.enabled.Memo_PuljeDef = false;
     s_.kampNr.rebuildAfterLoad(s_.deltager, C_Kamp_Nr::keysOf(s_.fordelKey));
     s_.deltager.fillWidthDefaults();
     stopSeries();
@@ -181,7 +182,7 @@ bool FilesController::load(const fs::path& file) {
 
 void FilesController::afterEveryLoad() {
   Settings& s = s_.settings;
-  s_.tilmelding.setReadButtonFace(s);
+  s_.tilmelding.setReadButtonFace(s_.window);
   s.CheckBox_KampSkemaNo = s_.kampNr.exist();
   s_.deltager.showColumns();
 }

@@ -16,6 +16,7 @@ class C_TRM_Write;
 class C_Tilmelding;
 class Desktop;
 struct Settings;
+struct WindowState;
 
 enum class SaveMode { SaveAs = 0, UpdateSaved = 1, Alternative = 2, NextSeriesFile = 3 };
 
@@ -27,6 +28,7 @@ class FilesController {
  public:
   struct Services {
     Settings& settings;
+    WindowState& window;
     C_Tilmelding& tilmelding;
     C_Deltager& deltager;
     C_Kamp_Nr& kampNr;

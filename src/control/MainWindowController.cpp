@@ -28,7 +28,7 @@ void MainWindowController::FormActivate(const std::filesystem::path& programArgu
   // The logo choice is offered only when the program has its configuration.
   if (s_.config.Load(s_.configLocation, settings)) s_.logo.scanFolder(s_.config.programFolder);
   settings.RadioGroup_StaevneFormat = static_cast<int>(StaevneFormat::Par);
-  settings.activeTab = Tab::Indstillinger;
+  s_.window.activeTab = Tab::Indstillinger;
   s_.deltager.setupHeader(true);
   s_.tilmelding.setupHeader(settings.type());
   s_.tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
@@ -49,7 +49,7 @@ void MainWindowController::clearTournament() {
   Settings& settings = s_.settings;
   s_.deltager.counters = {};
   s_.deltager.shownCounters = {};
-  s_.tilmelding.reset(settings);
+  s_.tilmelding.reset();
   s_.tilmelding.setupHeader(settings.type());
   s_.tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
   s_.deltager.clear();
@@ -58,14 +58,14 @@ void MainWindowController::clearTournament() {
   settings.KampNrGenerateTime.clear();
   settings.liveScoreScreenPicts = {};
   settings.CheckBox_NewRaekkeNames = false;
-  settings.enabled.Memo_PuljeDef = true;
-  settings.enabled.RadioGroup_PuljePreload = true;
-  settings.enabled.RadioGroup_StaevneFormat = true;
-  settings.enabled.CheckBox_Random = true;
+  s_.window.enabled.Memo_PuljeDef = true;
+  s_.window.enabled.RadioGroup_PuljePreload = true;
+  s_.window.enabled.RadioGroup_StaevneFormat = true;
+  s_.window.enabled.CheckBox_Random = true;
   settings.CheckBox_ExportNames = false;
   s_.printFane.reset();
   s_.deltager.unsavedChanges = false;
-  s_.tilmelding.setReadButtonFace(settings);
+  s_.tilmelding.setReadButtonFace(s_.window);
   s_.changes.notify({Change::TableReset});
   s_.changes.notify({Change::Registration});
   s_.changes.notify({Change::MatchNumbers});
@@ -85,7 +85,7 @@ void MainWindowController::PageControl1Change(Tab leaving, Tab entering) {
     s_.deltager.counters.missing = s_.deltager.countMissingNameFields();
     s_.deltager.refreshCounters();
   }
-  s_.settings.activeTab = entering;
+  s_.window.activeTab = entering;
   s_.participants.Form_Rediger.pageChanged(entering);
   if (entering == Tab::Skema) s_.schedule.TabSheet_SkemaShow();
   if (entering == Tab::KampNummer) s_.matchNumbers.TabSheet_KampNummerShow();

@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "core/TournamentChange.h"
+#include "core/WindowState.h"
 
 namespace turnova {
 
@@ -28,6 +29,7 @@ class MainWindowController {
  public:
   struct Services {
     Settings& settings;
+    WindowState& window;
     C_Tilmelding& tilmelding;
     C_Deltager& deltager;
     C_Kamp_Nr& kampNr;

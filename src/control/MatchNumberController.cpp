@@ -3,6 +3,7 @@
 #include "control/ScheduleController.h"
 #include "core/C_Deltager.h"
 #include "core/Settings.h"
+#include "core/WindowState.h"
 #include "platform/Desktop.h"
 #include "schedule/C_FordelKey.h"
 #include "schedule/C_Kamp_Nr.h"
@@ -54,7 +55,7 @@ void MatchNumberController::Button_ClearAktivePuljeKampNumreClick() {
 }
 
 void MatchNumberController::TabSheet_KampNummerShow() {
-  s_.settings.activeTab = Tab::KampNummer;
+  s_.window.activeTab = Tab::KampNummer;
   s_.entry.enter();
   s_.changes.notify({Change::Navigation});
 }
@@ -116,7 +117,7 @@ void MatchNumberController::Button_ShowSkemaClick() {
   if (!slot.inUse() || ordinal < 0) return;
   s_.entry.leave();
   resultsChanged();
-  s_.settings.activeTab = Tab::Skema;
+  s_.window.activeTab = Tab::Skema;
   s_.skema.TabControl_Skema_TabIndex = ordinal;
   s_.changes.notify({Change::Navigation});
   s_.skema.buildTabs();

@@ -14,6 +14,7 @@ class C_Skema;
 class Desktop;
 class ScheduleController;
 struct Settings;
+struct WindowState;
 
 // Match numbers: making and clearing them ("Avanceret"), the "Kamp nummer"
 // page that takes results by number, and the way between it and the Skema page.
@@ -21,6 +22,7 @@ class MatchNumberController {
  public:
   struct Services {
     Settings& settings;
+    WindowState& window;
     C_Deltager& deltager;
     C_Kamp_Nr& kampNr;
     KampNrEntry& entry;

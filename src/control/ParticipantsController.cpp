@@ -5,13 +5,13 @@
 
 namespace turnova {
 
-ParticipantsController::ParticipantsController(Settings& settings, C_Deltager& deltager,
-                                               TableEditing& editing, Desktop& desktop)
+ParticipantsController::ParticipantsController(Settings& settings, const WindowState& window,
+                                               C_Deltager& deltager, TableEditing& editing, Desktop& desktop)
     : Form_Move(deltager, editing, desktop),
       Form_EditField(deltager, editing),
       Form_Bane_Calc(settings, deltager, editing, desktop),
       Form_Bane_FixedNr(settings, deltager, desktop),
-      Form_Rediger(settings, deltager, editing, desktop, Form_Move, Form_EditField, Form_Bane_Calc,
+      Form_Rediger(window, deltager, editing, desktop, Form_Move, Form_EditField, Form_Bane_Calc,
                    Form_Bane_FixedNr),
       deltager_(deltager),
       editing_(editing),

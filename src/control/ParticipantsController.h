@@ -9,12 +9,14 @@ class C_Deltager;
 class Desktop;
 class TableEditing;
 struct Settings;
+struct WindowState;
 
 // The "Deltagerliste" page: selecting, dragging and the editing windows, and
 // the pool-name, class and result buttons of "Avanceret".
 class ParticipantsController {
  public:
-  ParticipantsController(Settings& settings, C_Deltager& deltager, TableEditing& editing, Desktop& desktop);
+  ParticipantsController(Settings& settings, const WindowState& window, C_Deltager& deltager,
+                         TableEditing& editing, Desktop& desktop);
 
   // The windows of the participant table. The editing window reaches the
   // others, so they are made first.

@@ -3,6 +3,7 @@
 #include "core/C_Process.h"
 #include "core/C_Tilmelding.h"
 #include "core/Settings.h"
+#include "core/WindowState.h"
 
 namespace turnova {
 
@@ -13,7 +14,7 @@ void RegistrationController::Button_ReadTextFileClick() {
 }
 
 void RegistrationController::StringGrid_TilmeldingMouseDown(int row, int col) {
-  tilmelding_.selectCell(row, col, settings_);
+  tilmelding_.selectCell(row, col);
   changed();
 }
 
@@ -23,14 +24,17 @@ void RegistrationController::Button_EditRaekkeClick() {
 }
 
 void RegistrationController::Button_RykRaekkeOpClick() {
-  if (!settings_.enabled.Button_RykRaekkeOp) return;
+  if (!tilmelding_.Button_RykRaekke_Enabled()) return;
   tilmelding_.moveMarkedLine(true, settings_);
+  // A moved entry makes the read button rebuild the pools ("Gendan puljer").
+  tilmelding_.setReadButtonFace(window_);
   changed();
 }
 
 void RegistrationController::Button_RykRaekkeNedClick() {
-  if (!settings_.enabled.Button_RykRaekkeNed) return;
+  if (!tilmelding_.Button_RykRaekke_Enabled()) return;
   tilmelding_.moveMarkedLine(false, settings_);
+  tilmelding_.setReadButtonFace(window_);
   changed();
 }
 

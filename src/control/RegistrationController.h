@@ -8,13 +8,15 @@ class C_Process;
 class C_Tilmelding;
 class Desktop;
 struct Settings;
+struct WindowState;
 
 // The "Tilmeldingsliste" page and reading the names file.
 class RegistrationController {
  public:
-  RegistrationController(Settings& settings, C_Tilmelding& tilmelding, C_Process& process, Desktop& desktop,
-                         ChangeSignal& changes)
+  RegistrationController(Settings& settings, WindowState& window, C_Tilmelding& tilmelding,
+                         C_Process& process, Desktop& desktop, ChangeSignal& changes)
       : settings_(settings),
+        window_(window),
         tilmelding_(tilmelding),
         process_(process),
         desktop_(desktop),
@@ -32,6 +34,7 @@ class RegistrationController {
   void changed() { changes_.notify({Change::Registration}); }
 
   Settings& settings_;
+  WindowState& window_;
   C_Tilmelding& tilmelding_;
   C_Process& process_;
   Desktop& desktop_;

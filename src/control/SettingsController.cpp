@@ -5,14 +5,15 @@
 #include "core/CourtNumbering.h"
 #include "core/PuljeDef.h"
 #include "core/Settings.h"
+#include "core/WindowState.h"
 
 namespace turnova {
 
 void SettingsController::RadioGroup_StaevneFormatClick(int index) {
-  if (!settings_.enabled.RadioGroup_StaevneFormat || !isValidStaevneFormat(index)) return;
+  if (!window_.enabled.RadioGroup_StaevneFormat || !isValidStaevneFormat(index)) return;
   settings_.RadioGroup_StaevneFormat = index;
   const StaevneFormat type = settings_.type();
-  if (!settings_.fordelingsKeyClicked) settings_.Edit_FordelingsKey = typeInfo(type).distributionKeyDefault;
+  if (!fordelingsKeyClicked_) settings_.Edit_FordelingsKey = typeInfo(type).distributionKeyDefault;
   tilmelding_.setupHeader(type);
   tilmelding_.showColumns(type, settings_.CheckBox_Debug);
   deltager_.setupHeader(true);
@@ -26,14 +27,14 @@ bool SettingsController::GroupBox_Hold_IndlKampe_Visible() const {
 }
 
 void SettingsController::RadioGroup_PuljePreloadClick(int index) {
-  if (!settings_.enabled.RadioGroup_PuljePreload || index < 0 || index >= kPresetCount) return;
+  if (!window_.enabled.RadioGroup_PuljePreload || index < 0 || index >= kPresetCount) return;
   settings_.RadioGroup_PuljePreload = index;
   settings_.Memo_PuljeDef = presetText(index);
   changed();
 }
 
 void SettingsController::Edit_FordelingsKeyClick() {
-  settings_.fordelingsKeyClicked = true;
+  fordelingsKeyClicked_ = true;
 }
 
 void SettingsController::Edit_FordelingsKeyChange(const std::string& text) {

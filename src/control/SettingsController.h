@@ -9,15 +9,20 @@ namespace turnova {
 class C_Deltager;
 class C_Tilmelding;
 struct Settings;
+struct WindowState;
 
 // The "Indstillinger" page and the saved options of the other pages: every
 // change of a saved option goes through here, so the pools, the unsaved flag
 // and the listeners hear of it.
 class SettingsController {
  public:
-  SettingsController(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager,
-                     ChangeSignal& changes)
-      : settings_(settings), tilmelding_(tilmelding), deltager_(deltager), changes_(changes) {}
+  SettingsController(Settings& settings, const WindowState& window, C_Tilmelding& tilmelding,
+                     C_Deltager& deltager, ChangeSignal& changes)
+      : settings_(settings),
+        window_(window),
+        tilmelding_(tilmelding),
+        deltager_(deltager),
+        changes_(changes) {}
 
   void RadioGroup_StaevneFormatClick(int index);
   void RadioGroup_PuljePreloadClick(int index);
@@ -43,6 +48,10 @@ class SettingsController {
   void changed() { changes_.notify({Change::SettingsChanged}); }
 
   Settings& settings_;
+  const WindowState& window_;
+  // Set once the organiser has clicked into Edit_FordelingsKey; from then on
+  // choosing a type leaves the typed limit alone.
+  bool fordelingsKeyClicked_ = false;
   C_Tilmelding& tilmelding_;
   C_Deltager& deltager_;
   ChangeSignal& changes_;

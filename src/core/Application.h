@@ -14,6 +14,7 @@
 #include "core/Settings.h"
 #include "core/TableEditing.h"
 #include "core/TournamentChange.h"
+#include "core/WindowState.h"
 #include "html/C_Logo.h"
 #include "html/C_Print_Fane.h"
 #include "html/C_Print_Skema.h"
@@ -45,6 +46,7 @@ class Application {
   Desktop& desktop;
   ChangeSignal changes;
   Settings settings;
+  WindowState window;
   C_Tilmelding tilmelding;
   C_Deltager deltager;  // owns StringGrid_Deltager
   C_Process process;

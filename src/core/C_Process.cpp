@@ -8,6 +8,7 @@
 #include "core/PoolBuilding.h"
 #include "core/RegistrationChecks.h"
 #include "core/Settings.h"
+#include "core/WindowState.h"
 #include "platform/Desktop.h"
 #include "text/Cp1252.h"
 #include "text/Literal.h"
@@ -30,12 +31,13 @@ std::string pathText(const std::filesystem::path& path) {
 
 }  // namespace
 
-C_Process::C_Process(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, Desktop& desktop,
-                     ChangeSignal& changes)
+C_Process::C_Process(Settings& settings, WindowState& window, C_Tilmelding& tilmelding, C_Deltager& deltager,
+                     Desktop& desktop, ChangeSignal& changes)
     : settings_(settings),
       tilmelding_(tilmelding),
       deltager_(deltager),
       desktop_(desktop),
+      window_(window),
       changes_(changes) {}
 
 bool C_Process::Button_ReadTextFileClick() {
@@ -55,8 +57,8 @@ bool C_Process::confirmRebuild() {
 }
 
 bool C_Process::buildPools(const std::optional<std::string>& readReport) {
-  poolsBuilt_ = turnova::buildPools(settings_, tilmelding_, deltager_, desktop_, readReport, &changes_) ==
-                PoolBuildResult::Built;
+  poolsBuilt_ = turnova::buildPools(settings_, window_, tilmelding_, deltager_, desktop_, readReport,
+                                    &changes_) == PoolBuildResult::Built;
   if (poolsBuilt_) deltager_.fillWidthDefaults();
   return poolsBuilt_;
 }
@@ -134,7 +136,7 @@ bool C_Process::readNamesIntoList(const std::filesystem::path& path) {
     return refuse("Tekstfilen indeholder ingen tilmeldinger:\r\n"_cp + pathText(path));
   }
 
-  tilmelding_.reset(settings_);
+  tilmelding_.reset();
   tilmelding_.setupHeader(type);
   tilmelding_.StringGrid_Tilmelding.beginUpdate();
   for (const ReadLine& line : lines) {
@@ -144,11 +146,11 @@ bool C_Process::readNamesIntoList(const std::filesystem::path& path) {
   tilmelding_.StringGrid_Tilmelding.endUpdate();
   showTypeColumns();
 
-  settings_.enabled.RadioGroup_StaevneFormat = false;
-  settings_.enabled.CheckBox_Random = false;
-  settings_.enabled.Button_ReadTextFile = false;
-  settings_.activeTab = Tab::Tilmeldingsliste;
-  showEmptyFieldReport(tilmelding_, settings_, desktop_);
+  window_.enabled.RadioGroup_StaevneFormat = false;
+  window_.enabled.CheckBox_Random = false;
+  window_.enabled.Button_ReadTextFile = false;
+  window_.activeTab = Tab::Tilmeldingsliste;
+  showEmptyFieldReport(tilmelding_, settings_, window_, desktop_);
   return true;
 }
 

@@ -12,13 +12,14 @@ class C_Deltager;
 class C_Tilmelding;
 class Desktop;
 struct Settings;
+struct WindowState;
 
 // The workflow driver: reading the names file into the registration list
 // and, from there, the steps of the organiser's day.
 class C_Process {
  public:
-  C_Process(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, Desktop& desktop,
-            ChangeSignal& changes);
+  C_Process(Settings& settings, WindowState& window, C_Tilmelding& tilmelding, C_Deltager& deltager,
+            Desktop& desktop, ChangeSignal& changes);
 
   // Button_ReadTextFile: reads the names file, or rebuilds the pools when the
   // button says "Gendan puljer".
@@ -50,6 +51,7 @@ class C_Process {
   C_Tilmelding& tilmelding_;
   C_Deltager& deltager_;
   Desktop& desktop_;
+  WindowState& window_;
   ChangeSignal& changes_;
   bool poolsBuilt_ = false;
 };

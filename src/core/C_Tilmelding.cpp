@@ -4,6 +4,7 @@
 
 #include "core/PuljeDef.h"
 #include "core/Settings.h"
+#include "core/WindowState.h"
 #include "platform/Desktop.h"
 #include "text/Literal.h"
 #include "text/TextUtil.h"
@@ -117,24 +118,23 @@ void C_Tilmelding::removeRow(int row) {
   setRowCountFromLines();
 }
 
-void C_Tilmelding::selectCell(int row, int col, Settings& settings) {
+void C_Tilmelding::selectCell(int row, int col) {
   selectedRow_ = row;
   selectedCol_ = col;
-  settings.Edit_Edit_Raekke.clear();
+  Edit_Edit_Raekke.clear();
 }
 
-void C_Tilmelding::editMarkedLine(Settings& settings, Desktop& desktop) {
+void C_Tilmelding::editMarkedLine(const Settings& settings, Desktop& desktop) {
   if (selectedRow_ < 1 || selectedRow_ > numberOfLines_) {
     desktop.showMessage(std::string("Marker først den linje, som der ønskes ændret i"_cp));
     return;
   }
   const std::string& club = StringGrid_Tilmelding.cell(selectedRow_, clubColumn(settings.type()));
-  settings.Edit_Edit_Raekke = "Klub: " + club + "; ændres til ?"_cp;
-  settings.enabled.Button_RykRaekkeOp = true;
-  settings.enabled.Button_RykRaekkeNed = true;
+  Edit_Edit_Raekke = "Klub: " + club + "; ændres til ?"_cp;
+  moveEnabled_ = true;
 }
 
-void C_Tilmelding::moveMarkedLine(bool up, Settings& settings) {
+void C_Tilmelding::moveMarkedLine(bool up, const Settings& settings) {
   if (selectedRow_ < 1 || selectedRow_ > numberOfLines_) return;
   const StaevneFormat type = settings.type();
   const int classCol = classColumn(type);
@@ -155,30 +155,29 @@ void C_Tilmelding::moveMarkedLine(bool up, Settings& settings) {
 
   StringGrid_Tilmelding.setCell(selectedRow_, classCol, newClass + (up ? " +" : " -"));
 
-  std::string& edit = settings.Edit_Edit_Raekke;
+  std::string& edit = Edit_Edit_Raekke;
   edit.erase(edit.size() - std::min<std::size_t>(edit.size(), 12));
   edit += (up ? "oprykket til " : "nedrykket til ") + newClass;
 
   changed_ = true;
-  setReadButtonFace(settings);
-  settings.enabled.Button_RykRaekkeOp = false;
-  settings.enabled.Button_RykRaekkeNed = false;
+  moveEnabled_ = false;
 }
 
-void C_Tilmelding::setReadButtonFace(Settings& settings) const {
-  settings.Button_ReadTextFile_Caption =
-      changed_ ? std::string("Gendan puljer") : std::string("Læs navne-text fil"_cp);
-  settings.enabled.Button_ReadTextFile = true;
+std::string C_Tilmelding::Button_ReadTextFile_Caption() const {
+  return changed_ ? std::string("Gendan puljer") : std::string("Læs navne-text fil"_cp);
 }
 
-void C_Tilmelding::reset(Settings& settings) {
+void C_Tilmelding::setReadButtonFace(WindowState& window) const {
+  window.enabled.Button_ReadTextFile = true;
+}
+
+void C_Tilmelding::reset() {
   numberOfLines_ = 0;
   largestFieldCount_ = 0;
   selectedRow_ = -1;
   selectedCol_ = -1;
   changed_ = false;
-  settings.enabled.Button_RykRaekkeOp = false;
-  settings.enabled.Button_RykRaekkeNed = false;
+  moveEnabled_ = false;
   StringGrid_Tilmelding.setRowCount(2);
   StringGrid_Tilmelding.beginUpdate();
   for (int col = 0; col < StringGrid_Tilmelding.colCount(); ++col) {

@@ -10,6 +10,7 @@ namespace turnova {
 
 class Desktop;
 struct Settings;
+struct WindowState;
 
 // The registration list: the entries exactly as the names file gave them,
 // one row per entry in file order. Column 0 is the entry's line number in the
@@ -44,22 +45,28 @@ class C_Tilmelding {
   void removeRow(int row);
 
   // The organiser clicked a cell: remember it and empty Edit_Edit_Raekke.
-  void selectCell(int row, int col, Settings& settings);
+  void selectCell(int row, int col);
   int selectedRow() const { return selectedRow_; }
   int selectedCol() const { return selectedCol_; }
 
   // "Redigér markeret linje".
-  void editMarkedLine(Settings& settings, Desktop& desktop);
+  void editMarkedLine(const Settings& settings, Desktop& desktop);
   // "Ryk en række op" / "Ryk en række ned".
-  void moveMarkedLine(bool up, Settings& settings);
+  void moveMarkedLine(bool up, const Settings& settings);
 
   bool changed() const { return changed_; }
+  // "Læs navne-text fil", or "Gendan puljer" once an entry changed class.
+  std::string Button_ReadTextFile_Caption() const;
+  // The club of the marked line, and what it was moved to.
+  std::string Edit_Edit_Raekke;
+  // "Ryk en række op/ned" work on a line just chosen with "Redigér markeret linje".
+  bool Button_RykRaekke_Enabled() const { return moveEnabled_; }
 
   // Gives Button_ReadTextFile its face: "Gendan puljer" after a move,
   // otherwise "Læs navne-text fil"; either way the button is enabled.
-  void setReadButtonFace(Settings& settings) const;
+  void setReadButtonFace(WindowState& window) const;
 
-  void reset(Settings& settings);
+  void reset();
 
  private:
   int numberOfLines_ = 0;
@@ -67,6 +74,7 @@ class C_Tilmelding {
   int selectedRow_ = -1;
   int selectedCol_ = -1;
   bool changed_ = false;
+  bool moveEnabled_ = false;
 };
 
 }  // namespace turnova

@@ -14,6 +14,7 @@
 #include "core/RegistrationChecks.h"
 #include "core/SameClubCheck.h"
 #include "core/Settings.h"
+#include "core/WindowState.h"
 #include "platform/Desktop.h"
 #include "text/TextUtil.h"
 
@@ -62,8 +63,10 @@ void applyFinalsImportMarkers(C_Deltager&) {}
 
 class Builder {
  public:
-  Builder(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, Desktop& desktop)
+  Builder(const Settings& settings, WindowState& window, C_Tilmelding& tilmelding, C_Deltager& deltager,
+          Desktop& desktop)
       : settings_(settings),
+        window_(window),
         tilmelding_(tilmelding),
         deltager_(deltager),
         desktop_(desktop),
@@ -85,7 +88,8 @@ class Builder {
   void stop(const char* error);
   std::mt19937& generator();
 
-  Settings& settings_;
+  const Settings& settings_;
+  WindowState& window_;
   C_Tilmelding& tilmelding_;
   C_Deltager& deltager_;
   Desktop& desktop_;
@@ -221,8 +225,8 @@ bool Builder::build() {
     }
     firstEntry = endEntry;
   }
-  settings_.enabled.Memo_PuljeDef = false;
-  settings_.enabled.RadioGroup_PuljePreload = false;
+  window_.enabled.Memo_PuljeDef = false;
+  window_.enabled.RadioGroup_PuljePreload = false;
   finish(std::move(rows));
   return true;
 }
@@ -263,9 +267,9 @@ std::string clubKey(std::string_view club) {
   return std::string(club);
 }
 
-PoolBuildResult buildPools(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager,
-                           Desktop& desktop, const std::optional<std::string>& readReport,
-                           ChangeSignal* changes) {
+PoolBuildResult buildPools(const Settings& settings, WindowState& window, C_Tilmelding& tilmelding,
+                           C_Deltager& deltager, Desktop& desktop,
+                           const std::optional<std::string>& readReport, ChangeSignal* changes) {
   const StaevneFormat type = settings.type();
   std::vector<std::string> warnings;
   if (auto report = removeIdenticalLines(tilmelding, type)) warnings.push_back(std::move(*report));
@@ -283,7 +287,7 @@ PoolBuildResult buildPools(Settings& settings, C_Tilmelding& tilmelding, C_Delta
 
   TextGrid& grid = deltager.StringGrid_Deltager;
   grid.beginUpdate();
-  const bool built = Builder(settings, tilmelding, deltager, desktop).build();
+  const bool built = Builder(settings, window, tilmelding, deltager, desktop).build();
   grid.endUpdate();
   if (!built) {
     if (!warnings.empty()) desktop.showInformation(warningCaption, shown(std::nullopt));
@@ -295,10 +299,10 @@ PoolBuildResult buildPools(Settings& settings, C_Tilmelding& tilmelding, C_Delta
     deltager.clear();
     deltager.counters = {};
     deltager.refreshCounters();
-    settings.activeTab = Tab::Tilmeldingsliste;
+    window.activeTab = Tab::Tilmeldingsliste;
     return PoolBuildResult::Unplaced;
   }
-  settings.activeTab = readReport ? Tab::Tilmeldingsliste : Tab::Deltagerliste;
+  window.activeTab = readReport ? Tab::Tilmeldingsliste : Tab::Deltagerliste;
   if (!warnings.empty()) {
     desktop.showInformation(warningCaption, shown(std::nullopt));
   } else if (!readReport) {

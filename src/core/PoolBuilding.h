@@ -12,6 +12,7 @@ class C_Deltager;
 class C_Tilmelding;
 class Desktop;
 struct Settings;
+struct WindowState;
 
 enum class PoolBuildResult {
   Built,     // the participant table holds the new pools
@@ -29,8 +30,9 @@ enum class PoolBuildResult {
 // `readReport` is the empty-field report the read has just shown: the
 // information window keeps it in front of any further report, and the
 // registration list stays on screen so the organiser can find the line.
-PoolBuildResult buildPools(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager,
-                           Desktop& desktop, const std::optional<std::string>& readReport = std::nullopt,
+PoolBuildResult buildPools(const Settings& settings, WindowState& window, C_Tilmelding& tilmelding,
+                           C_Deltager& deltager, Desktop& desktop,
+                           const std::optional<std::string>& readReport = std::nullopt,
                            ChangeSignal* changes = nullptr);
 
 // The key under which entries count as one club: trailing characters that

@@ -3,6 +3,7 @@
 #include "core/C_Tilmelding.h"
 #include "core/HelpTexts.h"
 #include "core/Settings.h"
+#include "core/WindowState.h"
 #include "platform/Desktop.h"
 #include "text/Literal.h"
 #include "text/TextUtil.h"
@@ -41,11 +42,12 @@ std::optional<std::string> emptyFieldReport(const C_Tilmelding& list, StaevneFor
   return std::nullopt;
 }
 
-bool showEmptyFieldReport(const C_Tilmelding& list, Settings& settings, Desktop& desktop) {
+bool showEmptyFieldReport(const C_Tilmelding& list, const Settings& settings, WindowState& window,
+                          Desktop& desktop) {
   const auto report = emptyFieldReport(list, settings.type());
   if (!report) return false;
   desktop.showInformation("Der er fundet FEJL", *report);
-  settings.activeTab = Tab::Tilmeldingsliste;
+  window.activeTab = Tab::Tilmeldingsliste;
   return true;
 }
 

@@ -11,6 +11,7 @@ namespace turnova {
 class C_Tilmelding;
 class Desktop;
 struct Settings;
+struct WindowState;
 
 // Checks on the entries of the registration list. Each returns the report
 // text when it found something; the show... forms also put it in front of
@@ -19,7 +20,8 @@ struct Settings;
 // The first row with an empty field among the type's fields, reported by its
 // file line number. Run after every read.
 std::optional<std::string> emptyFieldReport(const C_Tilmelding& list, StaevneFormat type);
-bool showEmptyFieldReport(const C_Tilmelding& list, Settings& settings, Desktop& desktop);
+bool showEmptyFieldReport(const C_Tilmelding& list, const Settings& settings, WindowState& window,
+                          Desktop& desktop);
 
 // Removes every row equal to an earlier one on the type's fields. Run before
 // every pool building. Row numbers in the report are list positions.

@@ -5,9 +5,6 @@
 namespace turnova {
 using namespace literals;
 
-Settings::Settings()
-    : Edit_StaevneNavn("Stævne titel"_cp),
-      Edit_Location("Stævnested og -dato"_cp),
-      Button_ReadTextFile_Caption("Læs navne-text fil"_cp) {}
+Settings::Settings() : Edit_StaevneNavn("Stævne titel"_cp), Edit_Location("Stævnested og -dato"_cp) {}
 
 }  // namespace turnova

@@ -8,34 +8,10 @@
 
 namespace turnova {
 
-// Tabs of the main window, by index.
-enum class Tab : int {
-  Indstillinger = 0,
-  Tilmeldingsliste = 1,
-  Deltagerliste = 2,
-  Skema = 3,
-  Print = 4,
-  KampNummer = 5,
-  Avanceret = 6,
-  PrintList = 7,
-  SgGridTemp = 8,
-  Debug = 9,
-};
-
-// Which controls the organiser may use right now. Operations lock and unlock
-// them; the window follows.
-struct ControlsEnabled {
-  bool RadioGroup_StaevneFormat = true;
-  bool CheckBox_Random = true;
-  bool Memo_PuljeDef = true;
-  bool RadioGroup_PuljePreload = true;
-  bool Button_ReadTextFile = true;
-  bool Button_RykRaekkeOp = false;
-  bool Button_RykRaekkeNed = false;
-};
-
-// The tournament settings and the state of the main window's controls,
-// one field per control, named after it. Texts are Windows-1252.
+// The options of a tournament that it keeps in its TRM file and the
+// operations read, one field per control, named after it. What the window
+// shows beyond them (captions, enabled, visible, the shown tab) belongs to
+// WindowState or is asked of the core. Texts are Windows-1252.
 struct Settings {
   Settings();
 
@@ -55,15 +31,6 @@ struct Settings {
   bool CheckBox_ExportPoints = false;
   std::string ComboBox_Logo;
   bool CheckBox_Debug = false;
-
-  std::string Button_ReadTextFile_Caption;
-  std::string Edit_Edit_Raekke;
-  ControlsEnabled enabled;
-  Tab activeTab = Tab::Indstillinger;
-
-  // Set once the organiser has clicked into Edit_FordelingsKey; from then on
-  // choosing a type leaves the typed limit alone.
-  bool fordelingsKeyClicked = false;
 
   // --- Print tab ---
   // "Print / fil type": 0 "Udprint alle samlet", 1 "Udprint det aktive skema",

@@ -8,6 +8,7 @@
 #include "core/C_Deltager.h"
 #include "core/C_Tilmelding.h"
 #include "core/Settings.h"
+#include "core/WindowState.h"
 #include "html/C_Logo.h"
 #include "platform/Desktop.h"
 #include "platform/FileRead.h"
@@ -76,10 +77,11 @@ void readFailure(Desktop& desktop, const std::filesystem::path& file, const std:
 
 }  // namespace
 
-C_TRM_Read::C_TRM_Read(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, C_Kamp_Nr& kampNr,
-                       C_Logo& logo, C_Config& config, Desktop& desktop,
-                       std::function<void()> clearTournament)
+C_TRM_Read::C_TRM_Read(Settings& settings, WindowState& window, C_Tilmelding& tilmelding,
+                       C_Deltager& deltager, C_Kamp_Nr& kampNr, C_Logo& logo, C_Config& config,
+                       Desktop& desktop, std::function<void()> clearTournament)
     : settings_(settings),
+      window_(window),
       tilmelding_(tilmelding),
       deltager_(deltager),
       kampNr_(kampNr),
@@ -406,7 +408,7 @@ void C_TRM_Read::finish() {
   }
   d.showColumns();
   list.showColumns(s.type(), s.CheckBox_Debug);
-  s.enabled.RadioGroup_StaevneFormat = false;
+  window_.enabled.RadioGroup_StaevneFormat = false;
   d.unsavedChanges = false;
 }
 

@@ -16,6 +16,7 @@ class C_Logo;
 class C_Tilmelding;
 class Desktop;
 struct Settings;
+struct WindowState;
 
 // Rebuilds a tournament from a TRM file. Lines it does not know, lines with
 // too few values and segments with an unexpected count are skipped; the rest
@@ -29,8 +30,9 @@ class C_TRM_Read {
 
   // `clearTournament` empties the tournament as "Slet navne-indlæsning"
   // does, without its question, before the file's content goes in.
-  C_TRM_Read(Settings& settings, C_Tilmelding& tilmelding, C_Deltager& deltager, C_Kamp_Nr& kampNr,
-             C_Logo& logo, C_Config& config, Desktop& desktop, std::function<void()> clearTournament);
+  C_TRM_Read(Settings& settings, WindowState& window, C_Tilmelding& tilmelding, C_Deltager& deltager,
+             C_Kamp_Nr& kampNr, C_Logo& logo, C_Config& config, Desktop& desktop,
+             std::function<void()> clearTournament);
 
   // Reads the file into the tournament. False, with nothing changed, when
   // the file does not exist or cannot be read; a file that is unreadable or
@@ -55,6 +57,7 @@ class C_TRM_Read {
   void finish();
 
   Settings& settings_;
+  WindowState& window_;
   C_Tilmelding& tilmelding_;
   C_Deltager& deltager_;
   C_Kamp_Nr& kampNr_;

@@ -81,11 +81,10 @@ RegistrationTab::RegistrationTab(Application& app, QWidget* parent) : QWidget(pa
 }
 
 void RegistrationTab::refresh() {
-  const Settings& s = app_.settings;
-  const QString edit = toQ(s.Edit_Edit_Raekke);
+  const QString edit = toQ(app_.tilmelding.Edit_Edit_Raekke);
   if (Edit_Edit_Raekke->text() != edit) Edit_Edit_Raekke->setText(edit);
-  Button_RykRaekkeOp->setEnabled(s.enabled.Button_RykRaekkeOp);
-  Button_RykRaekkeNed->setEnabled(s.enabled.Button_RykRaekkeNed);
+  Button_RykRaekkeOp->setEnabled(app_.tilmelding.Button_RykRaekke_Enabled());
+  Button_RykRaekkeNed->setEnabled(app_.tilmelding.Button_RykRaekke_Enabled());
 }
 
 }  // namespace turnova::ui

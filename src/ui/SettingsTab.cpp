@@ -326,7 +326,8 @@ void SettingsTab::refresh() {
     if (auto* button = typeButtons_->button(s.RadioGroup_StaevneFormat)) button->setChecked(true);
   }
   // The type is locked once names are read; its help stays at hand.
-  for (QAbstractButton* type : typeButtons_->buttons()) type->setEnabled(s.enabled.RadioGroup_StaevneFormat);
+  for (QAbstractButton* type : typeButtons_->buttons())
+    type->setEnabled(app_.window.enabled.RadioGroup_StaevneFormat);
   GroupBox_Hold_IndlKampe->setVisible(app_.settingsController.GroupBox_Hold_IndlKampe_Visible());
   CheckBox_Hold_IndlKampe->setChecked(s.CheckBox_Hold_IndlKampe);
   setTextKeepingCursor(Edit_StaevneNavn, toQ(s.Edit_StaevneNavn));
@@ -335,22 +336,22 @@ void SettingsTab::refresh() {
     const QSignalBlocker block(presetButtons_);
     if (auto* button = presetButtons_->button(s.RadioGroup_PuljePreload)) button->setChecked(true);
   }
-  RadioGroup_PuljePreload->setEnabled(s.enabled.RadioGroup_PuljePreload);
+  RadioGroup_PuljePreload->setEnabled(app_.window.enabled.RadioGroup_PuljePreload);
   const QString memo = linesToQ(s.Memo_PuljeDef);
   if (Memo_PuljeDef->toPlainText() != memo) {
     const QSignalBlocker block(Memo_PuljeDef);
     Memo_PuljeDef->setPlainText(memo);
   }
-  Memo_PuljeDef->setReadOnly(!s.enabled.Memo_PuljeDef);
-  Memo_PuljeDef->setEnabled(s.enabled.Memo_PuljeDef);
+  Memo_PuljeDef->setReadOnly(!app_.window.enabled.Memo_PuljeDef);
+  Memo_PuljeDef->setEnabled(app_.window.enabled.Memo_PuljeDef);
   RadioButton_CountUp->setChecked(s.RadioButton_CountUp);
   RadioButton_CountDown->setChecked(!s.RadioButton_CountUp);
   CheckBox_BaneInfoLocked->setChecked(s.CheckBox_BaneInfoLocked);
   setTextKeepingCursor(Edit_FordelingsKey, toQ(s.Edit_FordelingsKey));
   CheckBox_Random->setChecked(s.CheckBox_Random);
-  CheckBox_Random->setEnabled(s.enabled.CheckBox_Random);
-  Button_ReadTextFile->setText(toQ(s.Button_ReadTextFile_Caption));
-  Button_ReadTextFile->setEnabled(s.enabled.Button_ReadTextFile);
+  CheckBox_Random->setEnabled(app_.window.enabled.CheckBox_Random);
+  Button_ReadTextFile->setText(toQ(app_.tilmelding.Button_ReadTextFile_Caption()));
+  Button_ReadTextFile->setEnabled(app_.window.enabled.Button_ReadTextFile);
   Button_UpdateSavedTrmFile->setEnabled(app_.files.Button_UpdateSavedTrmFile_Enabled());
   Button_AutoIncr_Next_file->setEnabled(app_.files.Button_AutoIncr_Next_file_Enabled());
   CheckBox_Debug->setChecked(s.CheckBox_Debug);

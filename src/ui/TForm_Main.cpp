@@ -85,7 +85,7 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     const Tab leaving = shownTab_;
     for (const auto& [tab, page] : pages_) {
-      if (PageControl1->widget(index) == page) shownTab_ = app_.settings.activeTab = tab;
+      if (PageControl1->widget(index) == page) shownTab_ = app_.window.activeTab = tab;
     }
     if (leaving == shownTab_) return;
     app_.mainWindow.PageControl1Change(leaving, shownTab_);
@@ -220,7 +220,7 @@ void TForm_Main::refresh() {
     PageControl1->setTabVisible(PageControl1->indexOf(page), app_.settings.CheckBox_Debug);
   Form_AutoIncrWr_Trm->refresh();
   for (const auto& [action, enabled] : guardedActions_) action->setEnabled(enabled());
-  if (app_.settings.activeTab != shownTab_) showTab(app_.settings.activeTab);
+  if (app_.window.activeTab != shownTab_) showTab(app_.window.activeTab);
   for (ModelWindow* window : editWindows_) window->refresh();
   if (std::exchange(overviewWanted_, false)) {
     overviewStale_ = false;

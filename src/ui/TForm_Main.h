@@ -9,8 +9,8 @@ class QTabWidget;
 #include <functional>
 #include <map>
 
-#include "core/Settings.h"
 #include "core/TournamentChange.h"
+#include "core/WindowState.h"
 
 namespace turnova {
 class Application;

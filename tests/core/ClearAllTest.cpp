@@ -46,12 +46,12 @@ TEST_F(ClearAll, OkResetsTheTournamentButNotTheSettings) {
   EXPECT_FALSE(app.deltager.unsavedChanges);
   EXPECT_EQ(app.deltager.shownCounters.Edit_Puljer, "");
   EXPECT_EQ(app.deltager.shownCounters.Edit_AntalDeltagere, "");
-  EXPECT_TRUE(app.settings.enabled.RadioGroup_StaevneFormat);
-  EXPECT_TRUE(app.settings.enabled.Memo_PuljeDef);
-  EXPECT_TRUE(app.settings.enabled.RadioGroup_PuljePreload);
-  EXPECT_TRUE(app.settings.enabled.CheckBox_Random);
-  EXPECT_TRUE(app.settings.enabled.Button_ReadTextFile);
-  EXPECT_EQ(utf8(app.settings.Button_ReadTextFile_Caption), "Læs navne-text fil");
+  EXPECT_TRUE(app.window.enabled.RadioGroup_StaevneFormat);
+  EXPECT_TRUE(app.window.enabled.Memo_PuljeDef);
+  EXPECT_TRUE(app.window.enabled.RadioGroup_PuljePreload);
+  EXPECT_TRUE(app.window.enabled.CheckBox_Random);
+  EXPECT_TRUE(app.window.enabled.Button_ReadTextFile);
+  EXPECT_EQ(utf8(app.tilmelding.Button_ReadTextFile_Caption()), "Læs navne-text fil");
   EXPECT_EQ(app.settings.Edit_StaevneNavn, "Vejle Open");
   EXPECT_EQ(app.settings.Memo_PuljeDef, presetText(0));
 

@@ -102,7 +102,7 @@ TEST_F(Config, ProgramArgumentOpensThatTournament) {
   auto app = start(user.path() / "pokal.trm");
   EXPECT_EQ(app->settings.Edit_StaevneNavn, "Pokal");
   EXPECT_EQ(app->config.TrmReadFileName, user.path() / "pokal.trm");
-  EXPECT_FALSE(app->settings.enabled.RadioGroup_StaevneFormat);
+  EXPECT_FALSE(app->window.enabled.RadioGroup_StaevneFormat);
 }
 
 TEST(FileIo, CompleteExtension) {

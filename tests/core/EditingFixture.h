@@ -53,7 +53,7 @@ class EditingTest : public DesktopTest {
     numberCourts(d());
     d().assignPoolIds();
     d().unsavedChanges = false;
-    app.settings.activeTab = Tab::Deltagerliste;
+    app.window.activeTab = Tab::Deltagerliste;
   }
 
   // Pool sizes and names top to bottom.

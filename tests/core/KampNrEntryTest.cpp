@@ -188,12 +188,12 @@ TEST_F(KampNrEntryTest, ShowKampNrFromTheSkemaPage) {
                                                       3 + 2));  // entry 4 against 3
   app.matchNumbers.Button_ShowKampNrClick();
   EXPECT_EQ(s().Edit_ActiveKampNr, "103");
-  EXPECT_EQ(app.settings.activeTab, Tab::KampNummer);
+  EXPECT_EQ(app.window.activeTab, Tab::KampNummer);
   EXPECT_EQ(s().Edit_KampNr_Res_Pulje, "M1 Pulje 2");
 
   // And back: the pool's grid with the match selected.
   app.matchNumbers.Button_ShowSkemaClick();
-  EXPECT_EQ(app.settings.activeTab, Tab::Skema);
+  EXPECT_EQ(app.window.activeTab, Tab::Skema);
   EXPECT_EQ(skema().poolIndex(), 1);
   EXPECT_EQ(skema().currentCell(), std::make_pair(skema().firstOpponentColumn() + 3, 2 + 2));
 }
@@ -209,7 +209,7 @@ TEST_F(KampNrEntryTest, ShowKampNrOfAMatchWithoutNumber) {
             "Kamp nummeret er ikke fundet!\r\nNummeret findes ikke i fordelingsnøglen;\r\n er der tale om en "
             "indledende kamp ?");
   EXPECT_EQ(lastCaption(), "");
-  EXPECT_EQ(app.settings.activeTab, Tab::KampNummer);
+  EXPECT_EQ(app.window.activeTab, Tab::KampNummer);
   EXPECT_EQ(s().Edit_ActiveKampNr, "100");
 }
 

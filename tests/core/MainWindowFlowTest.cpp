@@ -35,7 +35,7 @@ TEST_F(MainWindowFlow, LeavingSkemaStoresThePoolAndEnteringLoadsIt) {
   read();
   app.mainWindow.PageControl1Change(Tab::Deltagerliste, Tab::Skema);
   ASSERT_TRUE(app.skema.poolLoaded());
-  EXPECT_EQ(app.settings.activeTab, Tab::Skema);
+  EXPECT_EQ(app.window.activeTab, Tab::Skema);
   app.schedule.StringGrid_SkemaKeyPress(GridKey::Enter);
   app.schedule.StringGrid_SkemaKeyPress(GridKey::Text, "20");
   app.schedule.StringGrid_SkemaKeyPress(GridKey::Enter);

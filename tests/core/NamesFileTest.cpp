@@ -53,8 +53,8 @@ TEST_F(NamesFileRead, ReadsEveryTypeIntoTheRegistrationList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    app.tilmelding.reset(app.settings);
-    app.settings.enabled.RadioGroup_StaevneFormat = true;
+    app.tilmelding.reset();
+    app.window.enabled.RadioGroup_StaevneFormat = true;
     ASSERT_TRUE(read(cp(c.line) + "\r\n", c.type));
     EXPECT_EQ(row(1), c.expected);
     EXPECT_EQ(app.tilmelding.numberOfLines(), 1);
@@ -111,8 +111,8 @@ TEST_F(NamesFileRead, NineCommasAreSkippedTenCommasStopTheRead) {
   ASSERT_TRUE(read("A,B,Vejle,M1\r\n,,,,,,,,,\r\n"));
   EXPECT_EQ(app.tilmelding.numberOfLines(), 1);
 
-  app.tilmelding.reset(app.settings);
-  app.settings.enabled = {};
+  app.tilmelding.reset();
+  app.window.enabled = {};
   desktop.messages.clear();
   EXPECT_FALSE(read("A,B,Vejle,M1\r\n,,,,,,,,,,\r\n"));
   ASSERT_EQ(desktop.messages.size(), 1u);
@@ -125,8 +125,8 @@ TEST_F(NamesFileRead, AFaultyFileChangesNothing) {
   EXPECT_EQ(app.tilmelding.numberOfLines(), 0);
   EXPECT_EQ(app.tilmelding.StringGrid_Tilmelding.rowCount(), 2);
   EXPECT_EQ(cell(1, 1), "");
-  EXPECT_TRUE(app.settings.enabled.RadioGroup_StaevneFormat);
-  EXPECT_TRUE(app.settings.enabled.Button_ReadTextFile);
+  EXPECT_TRUE(app.window.enabled.RadioGroup_StaevneFormat);
+  EXPECT_TRUE(app.window.enabled.Button_ReadTextFile);
   EXPECT_EQ(app.tilmelding.StringGrid_Tilmelding.shownColumns(), 5);
 
   // The organiser mends the file and reads again at once.
@@ -136,10 +136,10 @@ TEST_F(NamesFileRead, AFaultyFileChangesNothing) {
 
 TEST_F(NamesFileRead, SuccessLocksTypeRandomAndTheReadButton) {
   ASSERT_TRUE(read("A,B,Vejle,M1\r\nC,D,Give,M1\r\n"));
-  EXPECT_FALSE(app.settings.enabled.RadioGroup_StaevneFormat);
-  EXPECT_FALSE(app.settings.enabled.CheckBox_Random);
-  EXPECT_FALSE(app.settings.enabled.Button_ReadTextFile);
-  EXPECT_EQ(app.settings.activeTab, Tab::Deltagerliste);  // the pools follow the read
+  EXPECT_FALSE(app.window.enabled.RadioGroup_StaevneFormat);
+  EXPECT_FALSE(app.window.enabled.CheckBox_Random);
+  EXPECT_FALSE(app.window.enabled.Button_ReadTextFile);
+  EXPECT_EQ(app.window.activeTab, Tab::Deltagerliste);  // the pools follow the read
   EXPECT_EQ(app.tilmelding.StringGrid_Tilmelding.shownColumns(), 5);
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_TRUE(desktop.informations.empty());
@@ -203,7 +203,7 @@ TEST_F(NamesFileRead, UnusableFilesGetAClearMessage) {
     EXPECT_EQ(desktop.messages[0].text.substr(0, c.start.size()), c.start);
     EXPECT_EQ(desktop.messages[0].caption, "Indlæsning ikke mulig");
     EXPECT_EQ(app.tilmelding.numberOfLines(), 0);
-    EXPECT_TRUE(app.settings.enabled.RadioGroup_StaevneFormat);
+    EXPECT_TRUE(app.window.enabled.RadioGroup_StaevneFormat);
   }
 }
 
@@ -219,8 +219,8 @@ TEST_F(NamesFileRead, ManyAndLongLinesAreAllRead) {
   EXPECT_EQ(app.tilmelding.numberOfLines(), 400);
   EXPECT_EQ(cell(400, 1), "Spiller 400");
 
-  app.tilmelding.reset(app.settings);
-  app.settings.enabled = {};
+  app.tilmelding.reset();
+  app.window.enabled = {};
   const std::string longName(10 * 1024 * 1024, 'x');
   ASSERT_TRUE(read(longName + ",Bo,Vejle,M1\r\n"));
   EXPECT_EQ(app.tilmelding.StringGrid_Tilmelding.cell(1, 1).size(), longName.size());
@@ -236,7 +236,7 @@ TEST_F(NamesFileRead, EmptyFieldIsReportedInTheInformationWindow) {
       " Fejlen er fundet i linje nr:    3;       se denne linje på fanen \"Tilmeldingsliste\".\r\n"
       "Fejlbeskrivelse:";
   EXPECT_EQ(desktop.informations[0].text.substr(0, head.size()), head);
-  EXPECT_EQ(app.settings.activeTab, Tab::Tilmeldingsliste);
+  EXPECT_EQ(app.window.activeTab, Tab::Tilmeldingsliste);
   EXPECT_EQ(app.tilmelding.numberOfLines(), 3);  // the read counts as done
 }
 

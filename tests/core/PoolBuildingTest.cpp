@@ -213,7 +213,7 @@ TEST_F(PoolBuilding, EveryEntryColumnOfEachTypeIsCopied) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
-    app.settings.enabled.RadioGroup_StaevneFormat = true;
+    app.window.enabled.RadioGroup_StaevneFormat = true;
     ASSERT_TRUE(read(c.type, "M1=4", {c.line}));
     Texts got{cell(1, Lc::TilmNr)};
     for (int logical = 2; logical <= 8; ++logical) {
@@ -247,7 +247,7 @@ TEST_F(PoolBuilding, ThreeHundredLinesStopWithInternalError1000) {
   EXPECT_EQ(desktop.messages[0].caption, "");
   EXPECT_EQ(table().rowCount(), 2);
   EXPECT_EQ(cell(1, Lc::SpillerA), "");
-  EXPECT_TRUE(app.settings.enabled.Memo_PuljeDef);
+  EXPECT_TRUE(app.window.enabled.Memo_PuljeDef);
   EXPECT_EQ(overviewRequests(), 0);
 }
 
@@ -273,7 +273,7 @@ TEST_F(PoolBuilding, UnplacedEntriesAreReportedAndTheTableEmptied) {
   EXPECT_EQ(desktop.informations[0].text.substr(0, head.size()), head);
   EXPECT_EQ(table().rowCount(), 2);
   EXPECT_EQ(cell(1, Lc::SpillerA), "");
-  EXPECT_EQ(app.settings.activeTab, Tab::Tilmeldingsliste);
+  EXPECT_EQ(app.window.activeTab, Tab::Tilmeldingsliste);
   EXPECT_EQ(overviewRequests(), 0);
   EXPECT_EQ(app.deltager.shownCounters.Edit_Puljer, "0");
 }
@@ -286,7 +286,7 @@ TEST_F(PoolBuilding, AnEntryMovedOutOfEveryClassIsReportedAtTheRebuild) {
   app.registration.Button_EditRaekkeClick();
   app.registration.Button_RykRaekkeOpClick();
   EXPECT_EQ(utf8(app.tilmelding.StringGrid_Tilmelding.cell(1, 3)), "M1K5K5 +");
-  EXPECT_EQ(app.settings.Button_ReadTextFile_Caption, "Gendan puljer");
+  EXPECT_EQ(app.tilmelding.Button_ReadTextFile_Caption(), "Gendan puljer");
 
   EXPECT_FALSE(app.process.Button_ReadTextFileClick());
   ASSERT_EQ(desktop.informations.size(), 1u);
@@ -304,7 +304,7 @@ TEST_F(PoolBuilding, BothWarningsShareOneInformationWindow) {
             std::string::npos);
   EXPECT_NE(text.find("Fundet i linje nr: 3 og 4."), std::string::npos);
   EXPECT_NE(text.find("Fundet i linje nr: 1 og 2."), std::string::npos);
-  EXPECT_EQ(app.settings.activeTab, Tab::Deltagerliste);
+  EXPECT_EQ(app.window.activeTab, Tab::Deltagerliste);
   EXPECT_EQ(overviewRequests(), 0);
 
   // An entry without a pool: the error leads, the warnings follow in the same window.
@@ -321,9 +321,9 @@ TEST_F(PoolBuilding, BothWarningsShareOneInformationWindow) {
 TEST_F(PoolBuilding, ABuildingLocksTheDefinitionsAndLeavesEveryPoolMarked) {
   ASSERT_TRUE(
       read(0, "M1=4\r\nM2=4", {"A, B, Vejle, M1", "C, D, Give, M1", "E, F, Vejle, M2", "G, , Give, M2"}));
-  EXPECT_FALSE(app.settings.enabled.Memo_PuljeDef);
-  EXPECT_FALSE(app.settings.enabled.RadioGroup_PuljePreload);
-  EXPECT_EQ(app.settings.activeTab, Tab::Tilmeldingsliste);  // the empty field is in view
+  EXPECT_FALSE(app.window.enabled.Memo_PuljeDef);
+  EXPECT_FALSE(app.window.enabled.RadioGroup_PuljePreload);
+  EXPECT_EQ(app.window.activeTab, Tab::Tilmeldingsliste);  // the empty field is in view
   EXPECT_EQ(overviewRequests(), 0);
   ASSERT_EQ(desktop.informations.size(), 1u);  // the empty-field report only
   EXPECT_TRUE(table().unsavedChanges);
@@ -341,7 +341,7 @@ TEST_F(PoolBuilding, ABuildingLocksTheDefinitionsAndLeavesEveryPoolMarked) {
 
   // Without warnings the organiser sees the participant table and the overview.
   ASSERT_TRUE(read(0, "M1=4", {"A, B, Vejle, M1", "C, D, Give, M1"}));
-  EXPECT_EQ(app.settings.activeTab, Tab::Deltagerliste);
+  EXPECT_EQ(app.window.activeTab, Tab::Deltagerliste);
   EXPECT_EQ(overviewRequests(), 1);
 }
 
@@ -382,7 +382,7 @@ TEST_F(PoolBuilding, PoolOverviewCountsThePoolsOfEveryClass) {
 
   const std::pair<int, std::string> kinds[] = {{1, "spillere:"}, {4, "spillere:"}, {3, "Hold (á 2 par):"}};
   for (const auto& [type, kind] : kinds) {
-    app.settings.enabled.RadioGroup_StaevneFormat = true;
+    app.window.enabled.RadioGroup_StaevneFormat = true;
     const std::string line = type == 3 ? "A, B, C, D, Vejle, M1" : "A, Vejle, M1";
     ASSERT_TRUE(read(type, "M1=4", {line, "X" + line}));
     EXPECT_EQ(utf8(poolOverviewText(table())), " Der er dannet 1 pulje(r), \r\nmed følgende antal " + kind +

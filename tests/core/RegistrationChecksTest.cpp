@@ -81,7 +81,7 @@ TEST_F(Checks, SwappedNamesNeedSameClassAndClub) {
 TEST_F(Checks, SwappedNamesInTwoClubsAlsoCompareTheSecondClub) {
   fill(2, {{"Jens", "Vejle", "Bo", "Give", "M1"}, {"Bo", "Vejle", "Jens", "Give", "M1"}});
   EXPECT_EQ(swapped(), "(ingen)");
-  app.tilmelding.reset(app.settings);
+  app.tilmelding.reset();
   fill(2, {{"Jens", "Vejle", "Bo", "Vejle", "M1"}, {"Bo", "Vejle", "Jens", "Vejle", "M1"}});
   EXPECT_NE(swapped().find("linje nr: 1 og 2."), std::string::npos);
 }
@@ -89,7 +89,7 @@ TEST_F(Checks, SwappedNamesInTwoClubsAlsoCompareTheSecondClub) {
 TEST_F(Checks, NoSwappedNameWarningForSingleEntriesOrTeams) {
   fill(1, {{"Jens", "Vejle", "M1"}, {"Vejle", "Jens", "M1"}});
   EXPECT_EQ(swapped(), "(ingen)");
-  app.tilmelding.reset(app.settings);
+  app.tilmelding.reset();
   fill(3, {{"A", "B", "C", "D", "Vejle", "M1"}, {"B", "A", "C", "D", "Vejle", "M1"}});
   EXPECT_EQ(swapped(), "(ingen)");
 }

@@ -71,16 +71,16 @@ TEST_F(RegistrationList, EditMarkedLineNeedsASelectedRow) {
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Marker først den linje, som der ønskes ændret i");
   EXPECT_EQ(desktop.messages[0].caption, "");
-  EXPECT_FALSE(app.settings.enabled.Button_RykRaekkeOp);
+  EXPECT_FALSE(app.tilmelding.Button_RykRaekke_Enabled());
 
   app.registration.StringGrid_TilmeldingMouseDown(1, 2);
   app.registration.Button_EditRaekkeClick();
-  EXPECT_EQ(utf8(app.settings.Edit_Edit_Raekke), "Klub: Vejle; ændres til ?");
-  EXPECT_TRUE(app.settings.enabled.Button_RykRaekkeOp);
-  EXPECT_TRUE(app.settings.enabled.Button_RykRaekkeNed);
+  EXPECT_EQ(utf8(app.tilmelding.Edit_Edit_Raekke), "Klub: Vejle; ændres til ?");
+  EXPECT_TRUE(app.tilmelding.Button_RykRaekke_Enabled());
+  EXPECT_TRUE(app.tilmelding.Button_RykRaekke_Enabled());
 
   app.registration.StringGrid_TilmeldingMouseDown(1, 1);
-  EXPECT_EQ(app.settings.Edit_Edit_Raekke, "");
+  EXPECT_EQ(app.tilmelding.Edit_Edit_Raekke, "");
 }
 
 TEST_F(RegistrationList, MovesAnEntryToTheNeighbouringClass) {
@@ -102,8 +102,8 @@ TEST_F(RegistrationList, MovesAnEntryToTheNeighbouringClass) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.classText);
-    app.tilmelding.reset(app.settings);
-    app.settings.enabled.RadioGroup_PuljePreload = true;
+    app.tilmelding.reset();
+    app.window.enabled.RadioGroup_PuljePreload = true;
     app.settingsController.RadioGroup_PuljePreloadClick(c.preset);
     add({"Jens", "Bo", "Vejle", c.classText}, 1);
     app.registration.StringGrid_TilmeldingMouseDown(1, 1);
@@ -111,7 +111,7 @@ TEST_F(RegistrationList, MovesAnEntryToTheNeighbouringClass) {
     c.up ? app.registration.Button_RykRaekkeOpClick() : app.registration.Button_RykRaekkeNedClick();
     EXPECT_EQ(cell(1, 4), c.newClass);
     EXPECT_EQ(cell(1, 8), c.classText);  // as read, never edited
-    EXPECT_EQ(utf8(app.settings.Edit_Edit_Raekke), c.edit);
+    EXPECT_EQ(utf8(app.tilmelding.Edit_Edit_Raekke), c.edit);
   }
 }
 
@@ -121,10 +121,10 @@ TEST_F(RegistrationList, ASecondMoveNeedsEditMarkedLineAndAddsASecondMark) {
   app.registration.Button_EditRaekkeClick();
   app.registration.Button_RykRaekkeOpClick();
   EXPECT_TRUE(app.tilmelding.changed());
-  EXPECT_EQ(app.settings.Button_ReadTextFile_Caption, "Gendan puljer");
-  EXPECT_TRUE(app.settings.enabled.Button_ReadTextFile);
-  EXPECT_FALSE(app.settings.enabled.Button_RykRaekkeOp);
-  EXPECT_FALSE(app.settings.enabled.Button_RykRaekkeNed);
+  EXPECT_EQ(app.tilmelding.Button_ReadTextFile_Caption(), "Gendan puljer");
+  EXPECT_TRUE(app.window.enabled.Button_ReadTextFile);
+  EXPECT_FALSE(app.tilmelding.Button_RykRaekke_Enabled());
+  EXPECT_FALSE(app.tilmelding.Button_RykRaekke_Enabled());
 
   app.registration.Button_RykRaekkeNedClick();  // buttons are locked: nothing happens
   EXPECT_EQ(cell(1, 4), "M1 +");
@@ -140,13 +140,13 @@ TEST_F(RegistrationList, ResetEmptiesTheListAndRestoresTheReadButton) {
   app.registration.StringGrid_TilmeldingMouseDown(2, 1);
   app.registration.Button_EditRaekkeClick();
   app.registration.Button_RykRaekkeOpClick();
-  app.tilmelding.reset(app.settings);
-  app.tilmelding.setReadButtonFace(app.settings);
+  app.tilmelding.reset();
+  app.tilmelding.setReadButtonFace(app.window);
   EXPECT_EQ(app.tilmelding.numberOfLines(), 0);
   EXPECT_EQ(grid().rowCount(), 2);
   EXPECT_EQ(cell(1, 1), "");
   EXPECT_EQ(cell(0, 1), " Spiller-A:");  // the header stays
   EXPECT_EQ(app.tilmelding.selectedRow(), -1);
   EXPECT_FALSE(app.tilmelding.changed());
-  EXPECT_EQ(utf8(app.settings.Button_ReadTextFile_Caption), "Læs navne-text fil");
+  EXPECT_EQ(utf8(app.tilmelding.Button_ReadTextFile_Caption()), "Læs navne-text fil");
 }

@@ -139,7 +139,7 @@ TEST_F(SettingsTab, FirstActivationSetsTheDefaults) {
   EXPECT_TRUE(app.settings.RadioButton_CountUp);
   EXPECT_FALSE(app.settings.CheckBox_BaneInfoLocked);
   EXPECT_FALSE(app.settings.CheckBox_Random);
-  EXPECT_EQ(utf8(app.settings.Button_ReadTextFile_Caption), "Læs navne-text fil");
+  EXPECT_EQ(utf8(app.tilmelding.Button_ReadTextFile_Caption()), "Læs navne-text fil");
 }
 
 TEST_F(SettingsTab, HoldSwitchesTheKeyLimitUntilTheUserTypesInIt) {
@@ -196,8 +196,8 @@ TEST_F(SettingsTab, PresetReplacesTheWholePoolSizeText) {
 }
 
 TEST_F(SettingsTab, LockedControlsIgnoreClicks) {
-  app.settings.enabled.RadioGroup_StaevneFormat = false;
-  app.settings.enabled.RadioGroup_PuljePreload = false;
+  app.window.enabled.RadioGroup_StaevneFormat = false;
+  app.window.enabled.RadioGroup_PuljePreload = false;
   app.settingsController.RadioGroup_StaevneFormatClick(3);
   app.settingsController.RadioGroup_PuljePreloadClick(1);
   EXPECT_EQ(app.settings.type(), StaevneFormat::Par);

@@ -203,7 +203,7 @@ TEST_F(ParticipantEditing, PoolsWithResultsOrMatchNumbersAskFirstAndCancelChange
 TEST_F(ParticipantEditing, EditsTellTheMatchNumbers) {
   buildExample(app, StaevneFormat::Par);
   numberAllMatches(app);
-  app.settings.activeTab = Tab::Deltagerliste;
+  app.window.activeTab = Tab::Deltagerliste;
   ASSERT_TRUE(app.kampNr.exist());
   const int second = d().poolStartOfPoolNumber(1);
   desktop.answer(Answer::Ok);
@@ -505,13 +505,13 @@ TEST_F(ParticipantEditing, ClearResultsOfTheShownPoolAndOfTheWholeTournament) {
 
 TEST_F(ParticipantEditing, TheWindowWorksOnlyOnTheParticipantTab) {
   build({{"M1", {3}}});
-  app.settings.activeTab = Tab::Skema;
+  app.window.activeTab = Tab::Skema;
   app.participants.StringGrid_DeltagerMouseDown(1, 2, true);
   EXPECT_FALSE(app.participants.Form_Rediger.visible);
   app.participants.Form_Rediger.Button_InsertNewClick();
   EXPECT_TRUE(desktop.messages.empty());
 
-  app.settings.activeTab = Tab::Deltagerliste;
+  app.window.activeTab = Tab::Deltagerliste;
   app.participants.StringGrid_DeltagerMouseDown(1, 2, true);
   EXPECT_TRUE(app.participants.Form_Rediger.visible);
   EXPECT_EQ(app.participants.Form_Rediger.Caption, "Rediger Deltagerliste");

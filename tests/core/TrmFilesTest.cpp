@@ -229,9 +229,9 @@ TEST_F(TrmFilesTest, LoadAsksFirstAndResetsTheSaveState) {
   EXPECT_EQ(desktop.fileDialogs.back().filter, "TRM filer (*.trm)|*.trm|Alle filer (*.*)|*.*");
   EXPECT_FALSE(app.deltager.unsavedChanges);
   EXPECT_EQ(app.config.TrmReadFileName, dir.path() / "pokal.trm");
-  EXPECT_EQ(app.settings.activeTab, Tab::Deltagerliste);
-  EXPECT_FALSE(app.settings.enabled.Memo_PuljeDef);
-  EXPECT_FALSE(app.settings.enabled.RadioGroup_PuljePreload);
+  EXPECT_EQ(app.window.activeTab, Tab::Deltagerliste);
+  EXPECT_FALSE(app.window.enabled.Memo_PuljeDef);
+  EXPECT_FALSE(app.window.enabled.RadioGroup_PuljePreload);
   EXPECT_FALSE(app.files.Button_UpdateSavedTrmFile_Enabled());
   EXPECT_FALSE(app.files.Button_AutoIncr_Next_file_Enabled());
   EXPECT_EQ(app.trmWrite.seriesCounter, 0);

@@ -313,7 +313,7 @@ TEST_F(TrmFormat, ClosingDerivations) {
   EXPECT_EQ(app.deltager.shownCounters.Edit_Puljer, "7");
   EXPECT_EQ(app.deltager.shownCounters.Edit_AntalDeltagere, "50");
   EXPECT_EQ(app.deltager.shownCounters.Edit_Baner, "11");
-  EXPECT_FALSE(app.settings.enabled.RadioGroup_StaevneFormat);
+  EXPECT_FALSE(app.window.enabled.RadioGroup_StaevneFormat);
   EXPECT_FALSE(d.unsavedChanges);
   EXPECT_EQ(d.StringGrid_Deltager.shownColumns(), 8);
   EXPECT_EQ(app.tilmelding.numberOfLines(), 25);

@@ -54,7 +54,7 @@ TEST_P(TrmRoundTrip, WrittenReadAndWrittenAgainIsTheSameFile) {
   EXPECT_EQ(other.kampNr.exist(), GetParam() != StaevneFormat::FireMandsMix);
   EXPECT_EQ(other.kampNr.highestUsedSlot(), app.kampNr.highestUsedSlot());
   EXPECT_EQ(utf8(other.deltager.courtText(other.deltager.poolStartOfPoolNumber(1))), " Bane 1,3");
-  EXPECT_EQ(other.settings.activeTab, Tab::Deltagerliste);
+  EXPECT_EQ(other.window.activeTab, Tab::Deltagerliste);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, TrmRoundTrip,
