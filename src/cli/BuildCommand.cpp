@@ -10,7 +10,7 @@
 #include "cli/Arguments.h"
 #include "cli/GridOutput.h"
 #include "core/Application.h"
-#include "core/PuljeDef.h"
+#include "core/PoolSizeLines.h"
 #include "platform/ConsoleDesktop.h"
 #include "text/Cp1252.h"
 #include "text/TextUtil.h"

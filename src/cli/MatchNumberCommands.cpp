@@ -117,11 +117,11 @@ int runEnter(const Arguments& args, std::ostream& err) {
   desktop.forgetRefusals();
 
   // The number typed in Edit_ActiveKampNr, then the page entered: it shows that match.
-  app.kampNrEntry.page.Edit_ActiveKampNr = text::intToStr(number);
+  app.matchNumberEntry.page.Edit_ActiveKampNr = text::intToStr(number);
   app.matchNumbers.TabSheet_KampNummerShow();
   if (desktop.refused()) return kExitFailed;
   // Outside the used numbers the page stays empty without a word; say it here.
-  if (!app.kampNr.slot(app.kampNrEntry.activeSlot()).inUse()) {
+  if (!app.kampNr.slot(app.matchNumberEntry.activeSlot()).inUse()) {
     desktop.messageBox("Kampnummeret findes ikke", "Kampnummeret eksisterer ikke", Buttons::Ok);
     return kExitFailed;
   }

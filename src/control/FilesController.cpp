@@ -157,7 +157,6 @@ bool FilesController::load(const fs::path& file) {
   }
   if (!name.empty()) read = s_.reader.read(name);
 
-  Settings& s = s_.settings;
   if (read) {
     s_.window.activeTab = Tab::Deltagerliste;
     s_.window.enabled.RadioGroup_PuljePreload = false;

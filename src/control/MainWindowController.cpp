@@ -13,7 +13,7 @@
 #include "html/C_Print_Fane.h"
 #include "platform/Desktop.h"
 #include "schedule/C_Kamp_Nr.h"
-#include "schedule/KampNrEntry.h"
+#include "schedule/MatchNumberEntry.h"
 #include "storage/AtomicWrite.h"
 #include "storage/C_Config.h"
 #include "text/Literal.h"
@@ -54,7 +54,7 @@ void MainWindowController::clearTournament() {
   s_.tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
   s_.deltager.clear();
   s_.kampNr.reset();
-  s_.kampNrEntry.reset();
+  s_.matchNumberEntry.reset();
   settings.KampNrGenerateTime.clear();
   settings.liveScoreScreenPicts = {};
   settings.CheckBox_NewRaekkeNames = false;

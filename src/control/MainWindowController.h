@@ -16,7 +16,7 @@ class C_Print_Fane;
 class C_Tilmelding;
 class Desktop;
 class FilesController;
-class KampNrEntry;
+class MatchNumberEntry;
 class MatchNumberController;
 class ParticipantsController;
 class ScheduleController;
@@ -33,7 +33,7 @@ class MainWindowController {
     C_Tilmelding& tilmelding;
     C_Deltager& deltager;
     C_Kamp_Nr& kampNr;
-    KampNrEntry& kampNrEntry;
+    MatchNumberEntry& matchNumberEntry;
     C_Config& config;
     const ConfigLocation& configLocation;
     C_Logo& logo;

@@ -65,11 +65,11 @@ void MatchNumberController::TabSheet_KampNummerHide() {
   resultsChanged();
 }
 
-void MatchNumberController::pageKey(KampNrKey key) {
+void MatchNumberController::pageKey(MatchNumberKey key) {
   s_.entry.pageKey(key);
 }
 
-void MatchNumberController::Edit_ActiveKampNrKeyUp(const std::string& text) {
+void MatchNumberController::Edit_ActiveMatchNumberKeyUp(const std::string& text) {
   s_.entry.page.Edit_ActiveKampNr = text;
   s_.entry.show();
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/TournamentChange.h"
-#include "schedule/KampNrEntry.h"
+#include "schedule/MatchNumberEntry.h"
 
 namespace turnova {
 
@@ -25,7 +25,7 @@ class MatchNumberController {
     WindowState& window;
     C_Deltager& deltager;
     C_Kamp_Nr& kampNr;
-    KampNrEntry& entry;
+    MatchNumberEntry& entry;
     const C_FordelKey& fordelKey;
     C_Skema& skema;
     ScheduleController& schedule;
@@ -49,11 +49,11 @@ class MatchNumberController {
   void TabSheet_KampNummerShow();
   void TabSheet_KampNummerHide();
   // Key events hand over Page Up / Page Down, key releases the field's text.
-  void Edit_ActiveKampNrKeyDown(KampNrKey key) { pageKey(key); }
-  void Edit_ActiveKampNrKeyUp(const std::string& text);
-  void Edit_Points_AKeyDown(KampNrKey key) { pageKey(key); }
+  void Edit_ActiveMatchNumberKeyDown(MatchNumberKey key) { pageKey(key); }
+  void Edit_ActiveMatchNumberKeyUp(const std::string& text);
+  void Edit_Points_AKeyDown(MatchNumberKey key) { pageKey(key); }
   void Edit_Points_AKeyUp(const std::string& text);
-  void Edit_Points_BKeyDown(KampNrKey key) { pageKey(key); }
+  void Edit_Points_BKeyDown(MatchNumberKey key) { pageKey(key); }
   void Edit_Points_BKeyUp(const std::string& text);
   void Button_NextKampNrClick();
   void Button_PrevKampNrClick();
@@ -68,7 +68,7 @@ class MatchNumberController {
   void Button_ShowKampNrClick();
 
  private:
-  void pageKey(KampNrKey key);
+  void pageKey(MatchNumberKey key);
   // The Print tab's match-number option follows whether numbers exist.
   void numbersChanged();
   void resultsChanged();

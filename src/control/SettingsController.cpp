@@ -3,7 +3,7 @@
 #include "core/C_Deltager.h"
 #include "core/C_Tilmelding.h"
 #include "core/CourtNumbering.h"
-#include "core/PuljeDef.h"
+#include "core/PoolSizeLines.h"
 #include "core/Settings.h"
 #include "core/WindowState.h"
 

@@ -8,7 +8,7 @@ Application::Application(Desktop& desktopRef)
       process(settings, window, tilmelding, deltager, desktopRef, changes),
       fordelKey(settings),
       skema(settings, deltager, desktopRef),
-      kampNrEntry(settings, deltager, kampNr, desktopRef),
+      matchNumberEntry(settings, deltager, kampNr, desktopRef),
       editing(settings, deltager, kampNr, skema, desktopRef, changes),
       trmWrite(settings, tilmelding, deltager, kampNr, desktopRef),
       logo(settings, desktopRef),
@@ -22,14 +22,14 @@ Application::Application(Desktop& desktopRef)
       registration(settings, window, tilmelding, process, desktopRef, changes),
       participants(settings, window, deltager, editing, desktopRef),
       schedule(settings, deltager, skema, desktopRef, changes),
-      matchNumbers(
-          {settings, window, deltager, kampNr, kampNrEntry, fordelKey, skema, schedule, desktopRef, changes}),
+      matchNumbers({settings, window, deltager, kampNr, matchNumberEntry, fordelKey, skema, schedule,
+                    desktopRef, changes}),
       files({settings, window, tilmelding, deltager, kampNr, fordelKey, config, trmWrite, trmRead, desktopRef,
              changes}),
       printing({settings, settingsController, printFane, winnerList, htmlOutput, logo, kampNr, schedule,
                 desktopRef}),
-      mainWindow({settings, window, tilmelding, deltager, kampNr, kampNrEntry, config, configLocation, logo,
-                  printFane, desktopRef, changes, settingsController, files, schedule, matchNumbers,
+      mainWindow({settings, window, tilmelding, deltager, kampNr, matchNumberEntry, config, configLocation,
+                  logo, printFane, desktopRef, changes, settingsController, files, schedule, matchNumbers,
                   participants}) {
   deltager.setMatchNumbersQuery([this] { return kampNr.exist(); });
   // Every pool change reaches the listeners, whoever made it.

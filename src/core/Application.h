@@ -23,7 +23,7 @@
 #include "schedule/C_FordelKey.h"
 #include "schedule/C_Kamp_Nr.h"
 #include "schedule/C_Skema.h"
-#include "schedule/KampNrEntry.h"
+#include "schedule/MatchNumberEntry.h"
 #include "storage/C_Config.h"
 #include "storage/C_TRM_Read.h"
 #include "storage/C_TRM_Write.h"
@@ -53,7 +53,7 @@ class Application {
   C_FordelKey fordelKey;
   C_Skema skema;  // owns StringGrid_Skema
   C_Kamp_Nr kampNr;
-  KampNrEntry kampNrEntry;  // the "Kamp nummer" page
+  MatchNumberEntry matchNumberEntry;  // the "Kamp nummer" page
   TableEditing editing;
   C_Config config;
   // Set by the front end before the first activation: where the program

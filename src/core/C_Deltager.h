@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DeltagerColumns.h"
+#include "core/ParticipantColumns.h"
 #include "core/Pools.h"
 #include "core/StaevneFormat.h"
 #include "core/TextGrid.h"

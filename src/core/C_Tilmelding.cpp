@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/PuljeDef.h"
+#include "core/PoolSizeLines.h"
 #include "core/Settings.h"
 #include "core/WindowState.h"
 #include "platform/Desktop.h"

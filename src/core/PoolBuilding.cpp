@@ -10,7 +10,7 @@
 #include "core/C_Deltager.h"
 #include "core/C_Tilmelding.h"
 #include "core/CourtNumbering.h"
-#include "core/PuljeDef.h"
+#include "core/PoolSizeLines.h"
 #include "core/RegistrationChecks.h"
 #include "core/SameClubCheck.h"
 #include "core/Settings.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DeltagerColumns.h"
+#include "core/ParticipantColumns.h"
 
 namespace turnova {
 

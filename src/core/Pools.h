@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/DeltagerColumns.h"
+#include "core/ParticipantColumns.h"
 
 namespace turnova {
 

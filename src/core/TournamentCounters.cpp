@@ -1,6 +1,6 @@
 #include "core/TournamentCounters.h"
 
-#include "core/DeltagerColumns.h"
+#include "core/ParticipantColumns.h"
 #include "text/TextUtil.h"
 
 namespace turnova {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "core/Settings.h"
-#include "schedule/FordelKeyTables.h"
+#include "schedule/DistributionKeyTables.h"
 #include "text/Literal.h"
 
 namespace turnova {

@@ -24,7 +24,7 @@ enum class InputGroup : int { None = -1, Results = 0, Transfer = 1, Export = 2 }
 // copied in from the participant table when it is shown and written back
 // when it is left; every committed result is written through at once and
 // the pool's standings recomputed. Which cell is which is the layout's
-// (ScheduleLayout); selection and keys are in SkemaInput.cpp.
+// (ScheduleLayout); selection and keys are in ScheduleInput.cpp.
 class C_Skema {
  public:
   C_Skema(Settings& settings, C_Deltager& deltager, Desktop& desktop);

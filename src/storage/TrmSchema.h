@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/DeltagerColumns.h"
+#include "core/ParticipantColumns.h"
 #include "core/StaevneFormat.h"
 #include "text/Literal.h"
 

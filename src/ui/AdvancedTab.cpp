@@ -11,7 +11,7 @@
 
 #include "core/Application.h"
 #include "core/HelpTexts.h"
-#include "ui/KampNrTab.h"
+#include "ui/MatchNumberTab.h"
 
 #include "ui/WidgetHelpers.h"
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "ui/FormInfoText.h"
+#include "ui/InfoTextWindow.h"
 #include "ui/QtText.h"
 
 namespace turnova::ui {
@@ -49,8 +49,8 @@ void QtDesktop::setParentWindow(QWidget* window) {
   parent_ = window;
 }
 
-FormInfoText* QtDesktop::infoWindow() {
-  if (info_.isNull()) info_ = new FormInfoText(parent_);
+InfoTextWindow* QtDesktop::infoWindow() {
+  if (info_.isNull()) info_ = new InfoTextWindow(parent_);
   return info_;
 }
 

@@ -7,7 +7,7 @@
 
 namespace turnova::ui {
 
-class FormInfoText;
+class InfoTextWindow;
 
 // "Text filer (*.txt)|*.txt|Alle filer (*.*)|*.*" as a Qt dialog filter.
 QString qtFileFilter(const std::string& filter);
@@ -21,7 +21,7 @@ class QtDesktop : public Desktop {
 
   // Dialogs and the information window belong to this window.
   void setParentWindow(QWidget* window);
-  FormInfoText* infoWindow();
+  InfoTextWindow* infoWindow();
 
   Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons) override;
   void showInformation(const std::string& caption, const std::string& text) override;
@@ -36,7 +36,7 @@ class QtDesktop : public Desktop {
 
  private:
   QPointer<QWidget> parent_;
-  QPointer<FormInfoText> info_;
+  QPointer<InfoTextWindow> info_;
 };
 
 }  // namespace turnova::ui

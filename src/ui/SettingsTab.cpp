@@ -21,7 +21,7 @@
 
 #include "core/Application.h"
 #include "core/HelpTexts.h"
-#include "core/PuljeDef.h"
+#include "core/PoolSizeLines.h"
 #include "ui/QtText.h"
 #include "ui/WidgetHelpers.h"
 

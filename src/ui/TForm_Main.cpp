@@ -13,16 +13,16 @@
 #include "core/Application.h"
 #include "ui/AdvancedTab.h"
 #include "ui/DebugTabs.h"
-#include "ui/DeltagerTab.h"
-#include "ui/EditWindows.h"
-#include "ui/FormAutoIncrWrTrm.h"
-#include "ui/FormPuljeOverview.h"
-#include "ui/KampNrTab.h"
+#include "ui/EditingWindows.h"
+#include "ui/FileSeriesWindow.h"
+#include "ui/MatchNumberTab.h"
+#include "ui/ParticipantsTab.h"
+#include "ui/PoolOverviewWindow.h"
 #include "ui/PrintTab.h"
 #include "ui/QtDesktop.h"
 #include "ui/RegistrationTab.h"
+#include "ui/ScheduleTab.h"
 #include "ui/SettingsTab.h"
-#include "ui/SkemaTab.h"
 
 #include "ui/WidgetHelpers.h"
 
@@ -41,17 +41,17 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   settingsTab_ = new SettingsTab(app_, PageControl1);
   registrationTab_ = new RegistrationTab(app_, PageControl1);
-  deltagerTab_ = new DeltagerTab(app_, PageControl1);
-  skemaTab_ = new SkemaTab(app_, PageControl1);
+  participantsTab_ = new ParticipantsTab(app_, PageControl1);
+  scheduleTab_ = new ScheduleTab(app_, PageControl1);
   printTab_ = new PrintTab(app_, PageControl1);
-  kampNrTab_ = new KampNrTab(app_, PageControl1);
+  matchNumberTab_ = new MatchNumberTab(app_, PageControl1);
   advancedTab_ = new AdvancedTab(app_, PageControl1);
   addTab(Tab::Indstillinger, settingsTab_, u("Indstillinger"));
   addTab(Tab::Tilmeldingsliste, registrationTab_, u("Tilmeldingsliste"));
-  addTab(Tab::Deltagerliste, deltagerTab_, u("Deltagerliste"));
-  addTab(Tab::Skema, skemaTab_, u("Skema"));
+  addTab(Tab::Deltagerliste, participantsTab_, u("Deltagerliste"));
+  addTab(Tab::Skema, scheduleTab_, u("Skema"));
   addTab(Tab::Print, printTab_, u("Print"));
-  addTab(Tab::KampNummer, kampNrTab_, u("Kamp nummer"));
+  addTab(Tab::KampNummer, matchNumberTab_, u("Kamp nummer"));
   addTab(Tab::Avanceret, advancedTab_, u("Avanceret"));
   debugTab_ = new DebugTab(app_, PageControl1);
   debugPages_ = {
@@ -64,24 +64,25 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   addTab(Tab::SgGridTemp, debugPages_[1], u("SG-Grid Temp"));
   addTab(Tab::Debug, debugPages_[2], u("Debug"));
   setCentralWidget(PageControl1);
-  Form_PuljeOverview = new FormPuljeOverview(app_, this);
+  Form_PuljeOverview = new PoolOverviewWindow(app_, this);
   Form_AutoIncrWr_Trm = new TForm_AutoIncrWr_Trm(app_, this);
   connect(Form_AutoIncrWr_Trm, &TForm_AutoIncrWr_Trm::changed, this, &TForm_Main::refresh);
-  editWindows_ = {new TForm_Rediger(app_, this), new TForm_Move(app_, this), new TForm_EditField(app_, this),
-                  new TForm_Bane_Calc(app_, this), new TForm_Bane_FixedNr(app_, this)};
+  editWindows_ = {new EditParticipantsWindow(app_, this), new MoveWindow(app_, this),
+                  new EditFieldWindow(app_, this), new TForm_Bane_Calc(app_, this),
+                  new FixedCourtTextWindow(app_, this)};
   for (ModelWindow* window : editWindows_) connect(window, &ModelWindow::changed, this, &TForm_Main::refresh);
 
   connect(settingsTab_, &SettingsTab::changed, this, &TForm_Main::refresh);
   connect(settingsTab_, &SettingsTab::readTextFileRequested, this, &TForm_Main::Button_ReadTextFileClick);
   connect(settingsTab_, &SettingsTab::exitRequested, this, &QWidget::close);
   connect(registrationTab_, &RegistrationTab::changed, this, &TForm_Main::refresh);
-  connect(deltagerTab_, &DeltagerTab::changed, this, &TForm_Main::refresh);
-  connect(skemaTab_, &SkemaTab::changed, this, &TForm_Main::refresh);
-  connect(kampNrTab_, &KampNrTab::changed, this, &TForm_Main::refresh);
+  connect(participantsTab_, &ParticipantsTab::changed, this, &TForm_Main::refresh);
+  connect(scheduleTab_, &ScheduleTab::changed, this, &TForm_Main::refresh);
+  connect(matchNumberTab_, &MatchNumberTab::changed, this, &TForm_Main::refresh);
   connect(printTab_, &PrintTab::changed, this, &TForm_Main::refresh);
   connect(advancedTab_, &AdvancedTab::changed, this, &TForm_Main::refresh);
   connect(printTab_, &PrintTab::showPoolOverviewRequested, Form_PuljeOverview,
-          &FormPuljeOverview::showOverview);
+          &PoolOverviewWindow::showOverview);
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     const Tab leaving = shownTab_;
     for (const auto& [tab, page] : pages_) {
@@ -89,8 +90,8 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
     }
     if (leaving == shownTab_) return;
     app_.mainWindow.PageControl1Change(leaving, shownTab_);
-    if (shownTab_ == Tab::Skema) skemaTab_->entered();
-    if (shownTab_ == Tab::KampNummer) kampNrTab_->entered();
+    if (shownTab_ == Tab::Skema) scheduleTab_->entered();
+    if (shownTab_ == Tab::KampNummer) matchNumberTab_->entered();
     if (shownTab_ == Tab::Debug) debugTab_->entered();
     refresh();
   });
@@ -209,12 +210,12 @@ void TForm_Main::refresh() {
   const auto due = [&](Part part, const QWidget* page) { return (stale & part) != 0 || page == current; };
   if (due(kSettingsPage, settingsTab_)) settingsTab_->refresh();
   if (due(kRegistrationPage, registrationTab_)) registrationTab_->refresh();
-  if (due(kParticipantsPage, deltagerTab_)) deltagerTab_->refresh();
-  if (due(kSchedulePage, skemaTab_)) skemaTab_->refresh();
+  if (due(kParticipantsPage, participantsTab_)) participantsTab_->refresh();
+  if (due(kSchedulePage, scheduleTab_)) scheduleTab_->refresh();
   if (due(kPrintPage, printTab_)) printTab_->refresh();
-  if (due(kMatchNumberPage, kampNrTab_)) kampNrTab_->refresh();
+  if (due(kMatchNumberPage, matchNumberTab_)) matchNumberTab_->refresh();
   if (due(kAdvancedPage, advancedTab_)) advancedTab_->refresh();
-  PageControl1->setTabVisible(PageControl1->indexOf(kampNrTab_),
+  PageControl1->setTabVisible(PageControl1->indexOf(matchNumberTab_),
                               app_.matchNumbers.TabSheet_KampNummer_Visible());
   for (QWidget* page : debugPages_)
     PageControl1->setTabVisible(PageControl1->indexOf(page), app_.settings.CheckBox_Debug);

@@ -19,14 +19,14 @@ class Application;
 namespace turnova::ui {
 
 class AdvancedTab;
-class DeltagerTab;
-class FormPuljeOverview;
+class ParticipantsTab;
+class PoolOverviewWindow;
 class PrintTab;
 class QtDesktop;
 class RegistrationTab;
 class SettingsTab;
-class SkemaTab;
-class KampNrTab;
+class ScheduleTab;
+class MatchNumberTab;
 class TForm_AutoIncrWr_Trm;
 class ModelWindow;
 class DebugTab;
@@ -42,7 +42,7 @@ class TForm_Main : public QMainWindow {
   static QString caption();
   // The TRM file the program was started with, opened at first activation.
   void setProgramArgument(const std::filesystem::path& path) { programArgument_ = path; }
-  FormPuljeOverview* poolOverview() const { return Form_PuljeOverview; }
+  PoolOverviewWindow* poolOverview() const { return Form_PuljeOverview; }
 
  public slots:
   // Brings up to date what the core said changed since the last call, and
@@ -67,12 +67,12 @@ class TForm_Main : public QMainWindow {
   Tab shownTab_ = Tab::Indstillinger;
   SettingsTab* settingsTab_;
   RegistrationTab* registrationTab_;
-  DeltagerTab* deltagerTab_;
-  SkemaTab* skemaTab_;
-  KampNrTab* kampNrTab_;
+  ParticipantsTab* participantsTab_;
+  ScheduleTab* scheduleTab_;
+  MatchNumberTab* matchNumberTab_;
   PrintTab* printTab_;
   AdvancedTab* advancedTab_;
-  FormPuljeOverview* Form_PuljeOverview;
+  PoolOverviewWindow* Form_PuljeOverview;
   TForm_AutoIncrWr_Trm* Form_AutoIncrWr_Trm;
   std::vector<ModelWindow*> editWindows_;
   DebugTab* debugTab_;

@@ -36,7 +36,7 @@ class TextGridModel : public QAbstractTableModel {
   void takeShape();
 
   TextGrid& grid_;
-  // The shape the views were last told of; see SkemaModel.
+  // The shape the views were last told of; see ScheduleGridModel.
   int rows_ = 0;
   int cols_ = 0;
   Subscription<GridChange> gridListener_;

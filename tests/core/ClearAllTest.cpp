@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopTest.h"
-#include "core/PuljeDef.h"
+#include "core/PoolSizeLines.h"
 
 using namespace turnova;
 using namespace turnova::test;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DesktopTest.h"
-#include "core/PuljeDef.h"
+#include "core/PoolSizeLines.h"
 #include "core/StaevneFormat.h"
 
 using namespace turnova;

@@ -17,9 +17,9 @@
 
 #include "ScriptedDesktop.h"
 #include "core/Application.h"
-#include "core/PuljeDef.h"
+#include "core/PoolSizeLines.h"
 #include "text/Cp1252.h"
-#include "ui/FormPuljeOverview.h"
+#include "ui/PoolOverviewWindow.h"
 #include "ui/TForm_Main.h"
 
 using namespace turnova;

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/FormInfoText.h"
+#include "ui/InfoTextWindow.h"
 #include "ui/QtDesktop.h"
 
 using namespace turnova;
@@ -67,7 +67,7 @@ class QtDesktopTest : public QObject {
     ui::QtDesktop desktop;
     desktop.setParentWindow(&parent);
     desktop.showInformation("Hj\xE6lpetekst", "Linje 1\r\nLinje 2");
-    ui::FormInfoText* info = desktop.infoWindow();
+    ui::InfoTextWindow* info = desktop.infoWindow();
     QVERIFY(info->isVisible());
     QCOMPARE(info->windowTitle(), u("Hjælpetekst"));
     QCOMPARE(info->text(), u("Linje 1\nLinje 2"));

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
   desktop.chooseFile(std::filesystem::path(TURNOVA_EXAMPLES) / "par-utf8-bom.txt");
   window.Button_ReadTextFileClick();
   app.matchNumbers.Button_DanAlleKampNumreClick();
-  app.kampNrEntry.page.Edit_ActiveKampNr = "100";
+  app.matchNumberEntry.page.Edit_ActiveKampNr = "100";
   window.refresh();
   for (int i = 0; i < tabs->count(); ++i) {
     if (!tabs->isTabVisible(i)) continue;

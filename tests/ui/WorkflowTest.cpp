@@ -11,7 +11,7 @@
 #include "core/Application.h"
 #include "core/HelpTexts.h"
 #include "text/Cp1252.h"
-#include "ui/FormPuljeOverview.h"
+#include "ui/PoolOverviewWindow.h"
 #include "ui/TForm_Main.h"
 
 using namespace turnova;

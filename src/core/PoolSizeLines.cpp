@@ -1,4 +1,4 @@
-#include "core/PuljeDef.h"
+#include "core/PoolSizeLines.h"
 
 #include <array>
 

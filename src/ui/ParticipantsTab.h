@@ -15,11 +15,11 @@ class TextGridModel;
 // entries, names, courts and results, shaded pool by pool. A click marks a
 // cell, the right button opens the editing window, and a line dragged onto
 // another line moves the entry there.
-class DeltagerTab : public QWidget {
+class ParticipantsTab : public QWidget {
   Q_OBJECT
 
  public:
-  DeltagerTab(Application& app, QWidget* parent = nullptr);
+  ParticipantsTab(Application& app, QWidget* parent = nullptr);
 
   void refresh();
   GridView* grid() const { return StringGrid_Deltager; }

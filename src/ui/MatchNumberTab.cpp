@@ -1,4 +1,4 @@
-#include "ui/KampNrTab.h"
+#include "ui/MatchNumberTab.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -27,14 +27,14 @@ void showKampNrState(QLabel* panel, Application& app) {
                                      : QStringLiteral("QLabel { padding: 4px; }"));
 }
 
-QLineEdit* KampNrTab::shown(const char* name) {
+QLineEdit* MatchNumberTab::shown(const char* name) {
   auto* edit = named(new QLineEdit, name);
   edit->setReadOnly(true);
   edit->setFocusPolicy(Qt::NoFocus);
   return edit;
 }
 
-KampNrTab::KampNrTab(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
+MatchNumberTab::MatchNumberTab(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
   setObjectName(QStringLiteral("Kamp_nummer"));
 
   auto* title = new QLabel(u("Resultatindtastning ud fra Kampnummer"));
@@ -144,18 +144,18 @@ KampNrTab::KampNrTab(Application& app, QWidget* parent) : QWidget(parent), app_(
   setTabOrder(Edit_Points_A, Edit_Points_B);
 }
 
-bool KampNrTab::eventFilter(QObject* watched, QEvent* event) {
+bool MatchNumberTab::eventFilter(QObject* watched, QEvent* event) {
   auto* edit = qobject_cast<QLineEdit*>(watched);
   if (edit == nullptr || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
     return QWidget::eventFilter(watched, event);
   }
   auto* key = static_cast<QKeyEvent*>(event);
   if (event->type() == QEvent::KeyPress) {
-    const KampNrKey page = key->key() == Qt::Key_PageUp     ? KampNrKey::PageUp
-                           : key->key() == Qt::Key_PageDown ? KampNrKey::PageDown
-                                                            : KampNrKey::Other;
-    if (page == KampNrKey::Other) return QWidget::eventFilter(watched, event);
-    if (edit == Edit_ActiveKampNr) app_.matchNumbers.Edit_ActiveKampNrKeyDown(page);
+    const MatchNumberKey page = key->key() == Qt::Key_PageUp     ? MatchNumberKey::PageUp
+                                : key->key() == Qt::Key_PageDown ? MatchNumberKey::PageDown
+                                                                 : MatchNumberKey::Other;
+    if (page == MatchNumberKey::Other) return QWidget::eventFilter(watched, event);
+    if (edit == Edit_ActiveKampNr) app_.matchNumbers.Edit_ActiveMatchNumberKeyDown(page);
     if (edit == Edit_Points_A) app_.matchNumbers.Edit_Points_AKeyDown(page);
     if (edit == Edit_Points_B) app_.matchNumbers.Edit_Points_BKeyDown(page);
     emit changed();
@@ -166,36 +166,36 @@ bool KampNrTab::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   const std::string text = fromQ(edit->text());
-  if (edit == Edit_ActiveKampNr) app_.matchNumbers.Edit_ActiveKampNrKeyUp(text);
+  if (edit == Edit_ActiveKampNr) app_.matchNumbers.Edit_ActiveMatchNumberKeyUp(text);
   if (edit == Edit_Points_A) app_.matchNumbers.Edit_Points_AKeyUp(text);
   if (edit == Edit_Points_B) app_.matchNumbers.Edit_Points_BKeyUp(text);
   emit changed();
   return QWidget::eventFilter(watched, event);
 }
 
-void KampNrTab::entered() {
+void MatchNumberTab::entered() {
   refresh();
   Edit_ActiveKampNr->setFocus();
   Edit_ActiveKampNr->selectAll();
 }
 
-void KampNrTab::refresh() {
+void MatchNumberTab::refresh() {
   showKampNrState(KampNrInfoPanel, app_);
-  setText(Edit_ActiveKampNr, app_.kampNrEntry.page.Edit_ActiveKampNr);
-  setText(Edit_KampNr_Res_Pulje, app_.kampNrEntry.page.Edit_KampNr_Res_Pulje);
-  setText(Edit_KampNr_Res_Runde, app_.kampNrEntry.page.Edit_KampNr_Res_Runde);
-  setText(Edit_KampNr_Res_Bane, app_.kampNrEntry.page.Edit_KampNr_Res_Bane);
-  setText(Edit_KampNr_Res_Time, app_.kampNrEntry.page.Edit_KampNr_Res_Time);
-  GroupBox_KampNr_A->setTitle(toQ(app_.kampNrEntry.page.GroupBox_KampNr_A_Caption));
-  GroupBox_KampNr_B->setTitle(toQ(app_.kampNrEntry.page.GroupBox_KampNr_B_Caption));
-  Label_Klub_A->setText(toQ(app_.kampNrEntry.page.Label_Klub_A_Caption));
-  Label_Klub_B->setText(toQ(app_.kampNrEntry.page.Label_Klub_B_Caption));
-  setText(Edit_SpillerName_A, app_.kampNrEntry.page.Edit_SpillerName_A);
-  setText(Edit_SpillerName_B, app_.kampNrEntry.page.Edit_SpillerName_B);
-  setText(Edit_Klub_A, app_.kampNrEntry.page.Edit_Klub_A);
-  setText(Edit_Klub_B, app_.kampNrEntry.page.Edit_Klub_B);
-  setText(Edit_Points_A, app_.kampNrEntry.page.Edit_Points_A);
-  setText(Edit_Points_B, app_.kampNrEntry.page.Edit_Points_B);
+  setText(Edit_ActiveKampNr, app_.matchNumberEntry.page.Edit_ActiveKampNr);
+  setText(Edit_KampNr_Res_Pulje, app_.matchNumberEntry.page.Edit_KampNr_Res_Pulje);
+  setText(Edit_KampNr_Res_Runde, app_.matchNumberEntry.page.Edit_KampNr_Res_Runde);
+  setText(Edit_KampNr_Res_Bane, app_.matchNumberEntry.page.Edit_KampNr_Res_Bane);
+  setText(Edit_KampNr_Res_Time, app_.matchNumberEntry.page.Edit_KampNr_Res_Time);
+  GroupBox_KampNr_A->setTitle(toQ(app_.matchNumberEntry.page.GroupBox_KampNr_A_Caption));
+  GroupBox_KampNr_B->setTitle(toQ(app_.matchNumberEntry.page.GroupBox_KampNr_B_Caption));
+  Label_Klub_A->setText(toQ(app_.matchNumberEntry.page.Label_Klub_A_Caption));
+  Label_Klub_B->setText(toQ(app_.matchNumberEntry.page.Label_Klub_B_Caption));
+  setText(Edit_SpillerName_A, app_.matchNumberEntry.page.Edit_SpillerName_A);
+  setText(Edit_SpillerName_B, app_.matchNumberEntry.page.Edit_SpillerName_B);
+  setText(Edit_Klub_A, app_.matchNumberEntry.page.Edit_Klub_A);
+  setText(Edit_Klub_B, app_.matchNumberEntry.page.Edit_Klub_B);
+  setText(Edit_Points_A, app_.matchNumberEntry.page.Edit_Points_A);
+  setText(Edit_Points_B, app_.matchNumberEntry.page.Edit_Points_B);
 }
 
 }  // namespace turnova::ui

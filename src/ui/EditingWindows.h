@@ -40,11 +40,11 @@ class ModelWindow : public QWidget {
 };
 
 // "Rediger Deltagerliste": the editing buttons for the marked line.
-class TForm_Rediger : public ModelWindow {
+class EditParticipantsWindow : public ModelWindow {
   Q_OBJECT
 
  public:
-  TForm_Rediger(Application& app, QWidget* parent);
+  EditParticipantsWindow(Application& app, QWidget* parent);
   void refresh() override;
 
  protected:
@@ -57,11 +57,11 @@ class TForm_Rediger : public ModelWindow {
 };
 
 // "Flyt": one entry or one whole pool from a line to a line.
-class TForm_Move : public ModelWindow {
+class MoveWindow : public ModelWindow {
   Q_OBJECT
 
  public:
-  TForm_Move(Application& app, QWidget* parent);
+  MoveWindow(Application& app, QWidget* parent);
   void refresh() override;
 
  protected:
@@ -75,11 +75,11 @@ class TForm_Move : public ModelWindow {
 };
 
 // "Rediger felt": one cell of the participant table.
-class TForm_EditField : public ModelWindow {
+class EditFieldWindow : public ModelWindow {
   Q_OBJECT
 
  public:
-  TForm_EditField(Application& app, QWidget* parent);
+  EditFieldWindow(Application& app, QWidget* parent);
   void refresh() override;
 
  protected:
@@ -111,11 +111,11 @@ class TForm_Bane_Calc : public ModelWindow {
 };
 
 // "Fast 'BaneNr' tekst": one court text for every pool.
-class TForm_Bane_FixedNr : public ModelWindow {
+class FixedCourtTextWindow : public ModelWindow {
   Q_OBJECT
 
  public:
-  TForm_Bane_FixedNr(Application& app, QWidget* parent);
+  FixedCourtTextWindow(Application& app, QWidget* parent);
   void refresh() override;
 
  protected:

@@ -1,4 +1,4 @@
-#include "ui/FormInfoText.h"
+#include "ui/InfoTextWindow.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -8,7 +8,7 @@
 
 namespace turnova::ui {
 
-FormInfoText::FormInfoText(QWidget* parent) : QWidget(parent, Qt::Window) {
+InfoTextWindow::InfoTextWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form_InfoText"));
   resize(680, 520);
 
@@ -30,7 +30,7 @@ FormInfoText::FormInfoText(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addLayout(buttons);
 }
 
-void FormInfoText::showText(const QString& caption, const QString& text) {
+void InfoTextWindow::showText(const QString& caption, const QString& text) {
   setWindowTitle(caption);
   Memo_Text->setPlainText(text);
   show();
@@ -39,7 +39,7 @@ void FormInfoText::showText(const QString& caption, const QString& text) {
   Button_Close->setFocus();
 }
 
-QString FormInfoText::text() const {
+QString InfoTextWindow::text() const {
   return Memo_Text->toPlainText();
 }
 

@@ -13,11 +13,11 @@ namespace turnova::ui {
 // The shown pool's result table as the core lays it out: every grid row is
 // a model row (the grid draws its own header rows), and the colours come
 // from the core's cell kinds.
-class SkemaModel : public QAbstractTableModel {
+class ScheduleGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  explicit SkemaModel(C_Skema& skema, QObject* parent = nullptr);
+  explicit ScheduleGridModel(C_Skema& skema, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;

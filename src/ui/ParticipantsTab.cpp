@@ -1,4 +1,4 @@
-#include "ui/DeltagerTab.h"
+#include "ui/ParticipantsTab.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 
 #include "core/Application.h"
-#include "core/DeltagerColumns.h"
 #include "core/HelpTexts.h"
+#include "core/ParticipantColumns.h"
 #include "ui/GridView.h"
 #include "ui/TextGridModel.h"
 
 namespace turnova::ui {
 
-DeltagerTab::DeltagerTab(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
+ParticipantsTab::ParticipantsTab(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
   setObjectName(QStringLiteral("TabSheet_Deltager"));
   model_ = new TextGridModel(app_.deltager.StringGrid_Deltager, this);
   model_->setBackground([this](int row, int) {
@@ -47,12 +47,12 @@ DeltagerTab::DeltagerTab(Application& app, QWidget* parent) : QWidget(parent), a
   layout->addLayout(bar);
 }
 
-int DeltagerTab::rowAt(const QPoint& viewportPos) const {
+int ParticipantsTab::rowAt(const QPoint& viewportPos) const {
   const QModelIndex at = StringGrid_Deltager->indexAt(viewportPos);
   return at.isValid() ? at.row() + 1 : -1;
 }
 
-bool DeltagerTab::eventFilter(QObject* watched, QEvent* event) {
+bool ParticipantsTab::eventFilter(QObject* watched, QEvent* event) {
   if (watched != StringGrid_Deltager->viewport()) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
@@ -104,7 +104,7 @@ bool DeltagerTab::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void DeltagerTab::refresh() {
+void ParticipantsTab::refresh() {
   StringGrid_Deltager->viewport()->update();
   if (app_.editing.scrollRequests != scrollRequestsSeen_) {
     scrollRequestsSeen_ = app_.editing.scrollRequests;

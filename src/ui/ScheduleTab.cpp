@@ -1,4 +1,4 @@
-#include "ui/SkemaTab.h"
+#include "ui/ScheduleTab.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,11 +15,11 @@
 #include "core/Application.h"
 #include "core/HelpTexts.h"
 #include "ui/QtText.h"
-#include "ui/SkemaModel.h"
+#include "ui/ScheduleGridModel.h"
 #include "ui/WidgetHelpers.h"
 
 namespace turnova::ui {
-SkemaView::SkemaView(Application& app, SkemaModel* model, QWidget* parent)
+SkemaView::SkemaView(Application& app, ScheduleGridModel* model, QWidget* parent)
     : QTableView(parent), app_(app), model_(model) {
   setModel(model);
   horizontalHeader()->setVisible(false);
@@ -30,7 +30,7 @@ SkemaView::SkemaView(Application& app, SkemaModel* model, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setWordWrap(false);
   setStyleSheet(QStringLiteral("QTableView { gridline-color: #909090; }"));
-  connect(model, &SkemaModel::layoutReset, this, &SkemaView::applyLayout);
+  connect(model, &ScheduleGridModel::layoutReset, this, &SkemaView::applyLayout);
 }
 
 void SkemaView::applyLayout() {
@@ -97,7 +97,7 @@ void SkemaView::mousePressEvent(QMouseEvent* event) {
   emit changed();
 }
 
-SkemaTab::SkemaTab(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
+ScheduleTab::ScheduleTab(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
   setObjectName(QStringLiteral("TabSheet_Skema"));
 
   TabControl_Skema = named(new QTabBar(this), "TabControl_Skema");
@@ -110,9 +110,9 @@ SkemaTab::SkemaTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
     emit changed();
   });
 
-  model_ = new SkemaModel(app_.skema, this);
+  model_ = new ScheduleGridModel(app_.skema, this);
   StringGrid_Skema = named(new SkemaView(app_, model_, this), "StringGrid_Skema");
-  connect(StringGrid_Skema, &SkemaView::changed, this, &SkemaTab::changed);
+  connect(StringGrid_Skema, &SkemaView::changed, this, &ScheduleTab::changed);
 
   Button_PrevPulje = named(new QPushButton(u("Foregå. Pulje")), "Button_PrevPulje");
   Button_NextPulje = named(new QPushButton(u("Næste Pulje")), "Button_NextPulje");
@@ -195,13 +195,13 @@ SkemaTab::SkemaTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
   layout->addLayout(bottom);
 }
 
-void SkemaTab::entered() {
+void ScheduleTab::entered() {
   refresh();
   StringGrid_Skema->applyLayout();
   StringGrid_Skema->setFocus();
 }
 
-void SkemaTab::refresh() {
+void ScheduleTab::refresh() {
   refreshing_ = true;
   const int tabs = static_cast<int>(app_.skema.TabControl_Skema_Tabs.size());
   bool same = TabControl_Skema->count() == tabs;

@@ -1,4 +1,4 @@
-#include "ui/SkemaModel.h"
+#include "ui/ScheduleGridModel.h"
 
 #include <QColor>
 #include <QFont>
@@ -8,7 +8,7 @@
 
 namespace turnova::ui {
 
-SkemaModel::SkemaModel(C_Skema& skema, QObject* parent)
+ScheduleGridModel::ScheduleGridModel(C_Skema& skema, QObject* parent)
     : QAbstractTableModel(parent),
       skema_(skema),
       gridListener_(skema.StringGrid_Skema.changed(),
@@ -16,20 +16,20 @@ SkemaModel::SkemaModel(C_Skema& skema, QObject* parent)
   takeShape();
 }
 
-void SkemaModel::takeShape() {
+void ScheduleGridModel::takeShape() {
   rows_ = skema_.poolLoaded() ? skema_.StringGrid_Skema.rowCount() : 0;
   cols_ = skema_.poolLoaded() ? skema_.StringGrid_Skema.colCount() : 0;
 }
 
-int SkemaModel::rowCount(const QModelIndex& parent) const {
+int ScheduleGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : rows_;
 }
 
-int SkemaModel::columnCount(const QModelIndex& parent) const {
+int ScheduleGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : cols_;
 }
 
-QVariant SkemaModel::data(const QModelIndex& index, int role) const {
+QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int row = index.row();
   const int col = index.column();
@@ -62,14 +62,14 @@ QVariant SkemaModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-Qt::ItemFlags SkemaModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags ScheduleGridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled;
   if (skema_.isSelectable(index.column(), index.row())) f |= Qt::ItemIsSelectable;
   return f;
 }
 
-void SkemaModel::gridChanged(const GridChange& change) {
+void ScheduleGridModel::gridChanged(const GridChange& change) {
   if (change.reset) {
     beginResetModel();
     takeShape();
@@ -82,7 +82,7 @@ void SkemaModel::gridChanged(const GridChange& change) {
   emit dataChanged(at, at);
 }
 
-void SkemaModel::colourChanged() {
+void ScheduleGridModel::colourChanged() {
   if (rowCount() == 0 || columnCount() == 0) return;
   emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
                    {Qt::BackgroundRole, Qt::ForegroundRole});

@@ -1,4 +1,4 @@
-#include "schedule/KampNrEntry.h"
+#include "schedule/MatchNumberEntry.h"
 
 #include "core/C_Deltager.h"
 #include "core/Settings.h"
@@ -23,12 +23,12 @@ bool validPoints(const std::string& text) {
 }
 }  // namespace
 
-int KampNrEntry::activeSlot() const {
+int MatchNumberEntry::activeSlot() const {
   const int number = text::toIntDef(page.Edit_ActiveKampNr, -1000);
   return number == -1000 ? -1 : number - C_Kamp_Nr::kNumberOffset;
 }
 
-void KampNrEntry::emptyFields() {
+void MatchNumberEntry::emptyFields() {
   for (std::string* field :
        {&page.Edit_KampNr_Res_Pulje, &page.Edit_KampNr_Res_Runde, &page.Edit_KampNr_Res_Bane,
         &page.Edit_KampNr_Res_Time, &page.GroupBox_KampNr_A_Caption, &page.GroupBox_KampNr_B_Caption,
@@ -38,13 +38,13 @@ void KampNrEntry::emptyFields() {
   }
 }
 
-void KampNrEntry::reset() {
+void MatchNumberEntry::reset() {
   emptyFields();
   page.Edit_ActiveKampNr.clear();
   page.Label_Klub_A_Caption = page.Label_Klub_B_Caption = "Klub:";
 }
 
-void KampNrEntry::show() {
+void MatchNumberEntry::show() {
   const int index = activeSlot();
   emptyFields();
   if (index < 1 || index > kampNr_.highestUsedSlot()) return;
@@ -86,12 +86,12 @@ void KampNrEntry::show() {
        page.Edit_Points_B);
 }
 
-void KampNrEntry::showNumber(int number) {
+void MatchNumberEntry::showNumber(int number) {
   page.Edit_ActiveKampNr = text::intToStr(number);
   show();
 }
 
-void KampNrEntry::step(bool forward) {
+void MatchNumberEntry::step(bool forward) {
   const int from = activeSlot();
   bool notFound = false;
   const int to = kampNr_.step(deltager_, from, forward, false, notFound);
@@ -102,7 +102,7 @@ void KampNrEntry::step(bool forward) {
   }
 }
 
-void KampNrEntry::stepMissing(bool forward) {
+void MatchNumberEntry::stepMissing(bool forward) {
   bool notFound = false;
   const int to = kampNr_.step(deltager_, activeSlot(), forward, true, notFound);
   if (notFound) {
@@ -112,7 +112,7 @@ void KampNrEntry::stepMissing(bool forward) {
   showNumber(to + C_Kamp_Nr::kNumberOffset);
 }
 
-void KampNrEntry::firstMissing() {
+void MatchNumberEntry::firstMissing() {
   bool notFound = false;
   const int to = kampNr_.step(deltager_, 0, true, true, notFound);
   if (notFound) {
@@ -122,12 +122,12 @@ void KampNrEntry::firstMissing() {
   showNumber(to + C_Kamp_Nr::kNumberOffset);
 }
 
-void KampNrEntry::pageKey(KampNrKey key) {
-  if (key == KampNrKey::PageUp) stepMissing(true);
-  if (key == KampNrKey::PageDown) stepMissing(false);
+void MatchNumberEntry::pageKey(MatchNumberKey key) {
+  if (key == MatchNumberKey::PageUp) stepMissing(true);
+  if (key == MatchNumberKey::PageDown) stepMissing(false);
 }
 
-int KampNrEntry::writablePool(int slot) {
+int MatchNumberEntry::writablePool(int slot) {
   if (!kampNr_.slot(slot).inUse()) return -1;
   const int first = C_Kamp_Nr::poolFirstRowOfId(deltager_, kampNr_.slot(slot).poolId);
   if (first < 0) return -1;
@@ -139,8 +139,8 @@ int KampNrEntry::writablePool(int slot) {
   return first;
 }
 
-void KampNrEntry::storeResult(int slot, int firstRow, const std::string& a, const std::string& b,
-                              const std::string& registration) {
+void MatchNumberEntry::storeResult(int slot, int firstRow, const std::string& a, const std::string& b,
+                                   const std::string& registration) {
   const C_Kamp_Nr::Slot& s = kampNr_.slot(slot);
   const auto [rowA, colA] = C_Kamp_Nr::resultCell(deltager_, s.poolId, s.entryA, s.entryB);
   const auto [rowB, colB] = C_Kamp_Nr::resultCell(deltager_, s.poolId, s.entryB, s.entryA);
@@ -153,7 +153,7 @@ void KampNrEntry::storeResult(int slot, int firstRow, const std::string& a, cons
   deltager_.markPoolChanged(firstRow);
 }
 
-void KampNrEntry::registerSide(bool sideA) {
+void MatchNumberEntry::registerSide(bool sideA) {
   const int slot = activeSlot();
   std::string a = text::trim(page.Edit_Points_A);
   std::string b = text::trim(page.Edit_Points_B);
@@ -178,7 +178,7 @@ void KampNrEntry::registerSide(bool sideA) {
   storeResult(slot, first, a, b, timeStampText(desktop_.now(), true));
 }
 
-void KampNrEntry::clearResult() {
+void MatchNumberEntry::clearResult() {
   const int slot = activeSlot();
   const int first = writablePool(slot);
   if (first < 0) return;
@@ -186,11 +186,11 @@ void KampNrEntry::clearResult() {
   show();
 }
 
-void KampNrEntry::enter() {
+void MatchNumberEntry::enter() {
   show();
 }
 
-void KampNrEntry::leave() {
+void MatchNumberEntry::leave() {
   if (!page.Edit_Points_A.empty()) {
     registerSide(true);
   } else if (!page.Edit_Points_B.empty()) {

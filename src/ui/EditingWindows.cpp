@@ -1,4 +1,4 @@
-#include "ui/EditWindows.h"
+#include "ui/EditingWindows.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -52,7 +52,8 @@ void ModelWindow::followVisible(bool visible) {
 
 // --- Rediger Deltagerliste ---
 
-TForm_Rediger::TForm_Rediger(Application& app, QWidget* parent) : ModelWindow(app, "Form_Rediger", parent) {
+EditParticipantsWindow::EditParticipantsWindow(Application& app, QWidget* parent)
+    : ModelWindow(app, "Form_Rediger", parent) {
   setWindowTitle(toQ(app.participants.Form_Rediger.Caption));
   auto* layout = new QVBoxLayout(this);
   const auto add = [&](const char* text, const char* name, void (EditParticipantsModel::*op)()) {
@@ -99,13 +100,13 @@ TForm_Rediger::TForm_Rediger(Application& app, QWidget* parent) : ModelWindow(ap
   add("Luk redigeringsvindue", "Button_CloseWindow", &EditParticipantsModel::Button_CloseWindowClick);
 }
 
-void TForm_Rediger::closeEvent(QCloseEvent* event) {
+void EditParticipantsWindow::closeEvent(QCloseEvent* event) {
   app_.participants.Form_Rediger.Button_CloseWindowClick();
   QWidget::closeEvent(event);
   emit changed();
 }
 
-void TForm_Rediger::refresh() {
+void EditParticipantsWindow::refresh() {
   const EditParticipantsModel& model = app_.participants.Form_Rediger;
   setText(Edit_Find, model.Edit_Find);
   CheckBox_WholeWords->setChecked(model.CheckBox_WholeWords);
@@ -116,7 +117,7 @@ void TForm_Rediger::refresh() {
 
 // --- Flyt ---
 
-TForm_Move::TForm_Move(Application& app, QWidget* parent) : ModelWindow(app, "Form_Move", parent) {
+MoveWindow::MoveWindow(Application& app, QWidget* parent) : ModelWindow(app, "Form_Move", parent) {
   setWindowTitle(u("Flyt"));
   Edit_From = shownEdit("Edit_From");
   Edit_FromPulje = shownEdit("Edit_FromPulje");
@@ -153,13 +154,13 @@ TForm_Move::TForm_Move(Application& app, QWidget* parent) : ModelWindow(app, "Fo
                            [](Application& a) { a.participants.Form_Move.Button_CloseClick(); }));
 }
 
-void TForm_Move::closeEvent(QCloseEvent* event) {
+void MoveWindow::closeEvent(QCloseEvent* event) {
   app_.participants.Form_Move.Button_CloseClick();
   QWidget::closeEvent(event);
   emit changed();
 }
 
-void TForm_Move::refresh() {
+void MoveWindow::refresh() {
   const MoveModel& model = app_.participants.Form_Move;
   setText(Edit_From, model.Edit_From);
   setText(Edit_FromPulje, model.Edit_FromPulje);
@@ -170,7 +171,7 @@ void TForm_Move::refresh() {
 
 // --- Rediger felt ---
 
-TForm_EditField::TForm_EditField(Application& app, QWidget* parent)
+EditFieldWindow::EditFieldWindow(Application& app, QWidget* parent)
     : ModelWindow(app, "Form_EditField", parent) {
   setWindowTitle(toQ(app.participants.Form_EditField.Caption));
   Label_FieldTitle = new QLabel(this);
@@ -195,13 +196,13 @@ TForm_EditField::TForm_EditField(Application& app, QWidget* parent)
   layout->addLayout(buttons);
 }
 
-void TForm_EditField::closeEvent(QCloseEvent* event) {
+void EditFieldWindow::closeEvent(QCloseEvent* event) {
   app_.participants.Form_EditField.Button_CancelClick();
   QWidget::closeEvent(event);
   emit changed();
 }
 
-void TForm_EditField::refresh() {
+void EditFieldWindow::refresh() {
   const EditFieldModel& model = app_.participants.Form_EditField;
   Label_FieldTitle->setText(toQ(model.Label_FieldTitle));
   setText(Edit_EditField, model.Edit_EditField);
@@ -268,7 +269,7 @@ void TForm_Bane_Calc::refresh() {
 
 // --- Fast 'BaneNr' tekst ---
 
-TForm_Bane_FixedNr::TForm_Bane_FixedNr(Application& app, QWidget* parent)
+FixedCourtTextWindow::FixedCourtTextWindow(Application& app, QWidget* parent)
     : ModelWindow(app, "Form_Bane_FixedNr", parent) {
   setWindowTitle(toQ(app.participants.Form_Bane_FixedNr.Caption));
   Edit_Fixed_BaneNr_Text = new QLineEdit(this);
@@ -297,13 +298,13 @@ TForm_Bane_FixedNr::TForm_Bane_FixedNr(Application& app, QWidget* parent)
   layout->addLayout(buttons);
 }
 
-void TForm_Bane_FixedNr::closeEvent(QCloseEvent* event) {
+void FixedCourtTextWindow::closeEvent(QCloseEvent* event) {
   app_.participants.Form_Bane_FixedNr.Button_CloseClick();
   QWidget::closeEvent(event);
   emit changed();
 }
 
-void TForm_Bane_FixedNr::refresh() {
+void FixedCourtTextWindow::refresh() {
   setText(Edit_Fixed_BaneNr_Text, app_.participants.Form_Bane_FixedNr.Edit_Fixed_BaneNr_Text);
   followVisible(app_.participants.Form_Bane_FixedNr.visible);
 }

@@ -1,4 +1,4 @@
-#include "ui/FormPuljeOverview.h"
+#include "ui/PoolOverviewWindow.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -11,7 +11,7 @@
 
 namespace turnova::ui {
 
-FormPuljeOverview::FormPuljeOverview(Application& app, QWidget* parent)
+PoolOverviewWindow::PoolOverviewWindow(Application& app, QWidget* parent)
     : QWidget(parent, Qt::Window), app_(app) {
   setObjectName(QStringLiteral("Form_PuljeOverview"));
   setWindowTitle(QStringLiteral("Pulje overblik"));
@@ -26,7 +26,7 @@ FormPuljeOverview::FormPuljeOverview(Application& app, QWidget* parent)
   auto* close = new QPushButton(QStringLiteral("Luk"), this);
   close->setObjectName(QStringLiteral("Button_Luk"));
   close->setDefault(true);
-  connect(recalc, &QPushButton::clicked, this, &FormPuljeOverview::recompute);
+  connect(recalc, &QPushButton::clicked, this, &PoolOverviewWindow::recompute);
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
 
   auto* buttons = new QHBoxLayout;
@@ -38,22 +38,22 @@ FormPuljeOverview::FormPuljeOverview(Application& app, QWidget* parent)
   layout->addLayout(buttons);
 }
 
-void FormPuljeOverview::recompute() {
+void PoolOverviewWindow::recompute() {
   Memo_PuljeOverview->setPlainText(linesToQ(poolOverviewText(app_.deltager)));
 }
 
-void FormPuljeOverview::showOverview() {
+void PoolOverviewWindow::showOverview() {
   recompute();
   show();
   raise();
   activateWindow();
 }
 
-void FormPuljeOverview::refreshIfOpen() {
+void PoolOverviewWindow::refreshIfOpen() {
   if (isVisible()) recompute();
 }
 
-QString FormPuljeOverview::text() const {
+QString PoolOverviewWindow::text() const {
   return Memo_PuljeOverview->toPlainText();
 }
 

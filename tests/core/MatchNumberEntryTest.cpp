@@ -10,20 +10,20 @@ namespace {
 
 // The "Kamp nummer" page on two numbered pools of 4: match 100 is entry 1
 // against entry 2 of pool 1, 101 entry 3 against 4, 102 and 103 pool 2.
-class KampNrEntryTest : public SchedulePools {
+class MatchNumberEntryTest : public SchedulePools {
  protected:
   void numbered(StaevneFormat type = StaevneFormat::Par) {
     pools(type, {4, 4});
     app.matchNumbers.Button_DanAlleKampNumreClick();
     table().unsavedChanges = false;
   }
-  MatchNumberPage& s() { return app.kampNrEntry.page; }
-  void show(int number) { app.matchNumbers.Edit_ActiveKampNrKeyUp(std::to_string(number)); }
+  MatchNumberPage& s() { return app.matchNumberEntry.page; }
+  void show(int number) { app.matchNumbers.Edit_ActiveMatchNumberKeyUp(std::to_string(number)); }
   std::string lastMessage() { return desktop.messages.empty() ? "" : desktop.messages.back().text; }
   std::string lastCaption() { return desktop.messages.empty() ? "" : desktop.messages.back().caption; }
 };
 
-TEST_F(KampNrEntryTest, ShowFillsThePage) {
+TEST_F(MatchNumberEntryTest, ShowFillsThePage) {
   numbered();
   show(103);
   EXPECT_EQ(s().Edit_KampNr_Res_Pulje, "M1 Pulje 2");
@@ -38,7 +38,7 @@ TEST_F(KampNrEntryTest, ShowFillsThePage) {
   EXPECT_EQ(s().Edit_Points_A, "");
 }
 
-TEST_F(KampNrEntryTest, ShowInTwoClubsNamesThePartnerAndSingleCaptions) {
+TEST_F(MatchNumberEntryTest, ShowInTwoClubsNamesThePartnerAndSingleCaptions) {
   numbered(StaevneFormat::ToKlubber);
   table().setCell(1, Lc::KlubB, "Ry");
   show(100);
@@ -54,13 +54,13 @@ TEST_F(KampNrEntryTest, ShowInTwoClubsNamesThePartnerAndSingleCaptions) {
   EXPECT_EQ(s().Label_Klub_A_Caption, "Klub:");
 }
 
-TEST_F(KampNrEntryTest, ShowOfNumbersWithoutAMatch) {
+TEST_F(MatchNumberEntryTest, ShowOfNumbersWithoutAMatch) {
   numbered();
   show(100);
   show(99);  // below the first number: the page empties, no message
   EXPECT_EQ(s().Edit_KampNr_Res_Pulje, "");
   show(4000);
-  app.matchNumbers.Edit_ActiveKampNrKeyUp("1x");
+  app.matchNumbers.Edit_ActiveMatchNumberKeyUp("1x");
   EXPECT_TRUE(desktop.messages.empty());
 
   app.matchNumbers.Button_ClearAktivePuljeKampNumreClick();  // pool 1, shown on the Skema page first
@@ -69,7 +69,7 @@ TEST_F(KampNrEntryTest, ShowOfNumbersWithoutAMatch) {
   EXPECT_EQ(lastCaption(), "Kampnummeret eksisterer ikke");
 }
 
-TEST_F(KampNrEntryTest, RegisterLosingScoreGivesTheOpponentTwentyAndRecomputes) {
+TEST_F(MatchNumberEntryTest, RegisterLosingScoreGivesTheOpponentTwentyAndRecomputes) {
   numbered();
   desktop.setNow({2024, 5, 6, 9, 7, 0});
   show(100);
@@ -93,7 +93,7 @@ TEST_F(KampNrEntryTest, RegisterLosingScoreGivesTheOpponentTwentyAndRecomputes) 
   EXPECT_EQ(stored(0, 0, 1), "12");
 }
 
-TEST_F(KampNrEntryTest, InvalidValuesAreRefusedAndNothingIsStored) {
+TEST_F(MatchNumberEntryTest, InvalidValuesAreRefusedAndNothingIsStored) {
   numbered();
   show(100);
   app.matchNumbers.Edit_Points_AKeyUp("5");
@@ -108,7 +108,7 @@ TEST_F(KampNrEntryTest, InvalidValuesAreRefusedAndNothingIsStored) {
   EXPECT_FALSE(table().unsavedChanges);
 }
 
-TEST_F(KampNrEntryTest, ChangedPoolIsRefusedUntilRenumbered) {
+TEST_F(MatchNumberEntryTest, ChangedPoolIsRefusedUntilRenumbered) {
   numbered();
   app.kampNr.markPoolChanged(table(), first(0));
   show(100);
@@ -124,7 +124,7 @@ TEST_F(KampNrEntryTest, ChangedPoolIsRefusedUntilRenumbered) {
   EXPECT_EQ(s().Edit_KampNr_Res_Pulje, "M1 Pulje 1");
 }
 
-TEST_F(KampNrEntryTest, ClearResultBringsBackIkkeRegistreret) {
+TEST_F(MatchNumberEntryTest, ClearResultBringsBackIkkeRegistreret) {
   numbered();
   show(101);
   app.matchNumbers.Edit_Points_BKeyUp("20");
@@ -138,7 +138,7 @@ TEST_F(KampNrEntryTest, ClearResultBringsBackIkkeRegistreret) {
   EXPECT_EQ(s().Edit_Points_B, "");
 }
 
-TEST_F(KampNrEntryTest, Navigation) {
+TEST_F(MatchNumberEntryTest, Navigation) {
   numbered();
   app.matchNumbers.Button_PrevKampNrClick();  // nothing typed yet: the first number
   EXPECT_EQ(s().Edit_ActiveKampNr, "100");
@@ -154,16 +154,16 @@ TEST_F(KampNrEntryTest, Navigation) {
   match(1, 0, 1, 20, 3);  // 102
   app.matchNumbers.Button_FirstResultKampNrClick();
   EXPECT_EQ(s().Edit_ActiveKampNr, "101");
-  app.matchNumbers.Edit_Points_AKeyDown(KampNrKey::PageUp);
+  app.matchNumbers.Edit_Points_AKeyDown(MatchNumberKey::PageUp);
   EXPECT_EQ(s().Edit_ActiveKampNr, "103");
-  app.matchNumbers.Edit_ActiveKampNrKeyDown(KampNrKey::PageDown);
+  app.matchNumbers.Edit_ActiveMatchNumberKeyDown(MatchNumberKey::PageDown);
   EXPECT_EQ(s().Edit_ActiveKampNr, "101");
   app.matchNumbers.Button_PrevResultKampNrClick();
   EXPECT_EQ(lastMessage(), "Der er ikke fundet flere");
   EXPECT_EQ(s().Edit_ActiveKampNr, "101");
 }
 
-TEST_F(KampNrEntryTest, FirstMissingWhenEveryResultIsIn) {
+TEST_F(MatchNumberEntryTest, FirstMissingWhenEveryResultIsIn) {
   numbered();
   for (int pool = 0; pool < 2; ++pool) {
     for (int a = 0; a < 4; ++a) {
@@ -176,7 +176,7 @@ TEST_F(KampNrEntryTest, FirstMissingWhenEveryResultIsIn) {
   EXPECT_EQ(s().Edit_ActiveKampNr, "105");
 }
 
-TEST_F(KampNrEntryTest, ShowKampNrFromTheSkemaPage) {
+TEST_F(MatchNumberEntryTest, ShowKampNrFromTheSkemaPage) {
   numbered();
   app.schedule.TabSheet_SkemaShow();
   app.matchNumbers.Button_ShowKampNrClick();
@@ -198,7 +198,7 @@ TEST_F(KampNrEntryTest, ShowKampNrFromTheSkemaPage) {
   EXPECT_EQ(skema().currentCell(), std::make_pair(skema().firstOpponentColumn() + 3, 2 + 2));
 }
 
-TEST_F(KampNrEntryTest, ShowKampNrOfAMatchWithoutNumber) {
+TEST_F(MatchNumberEntryTest, ShowKampNrOfAMatchWithoutNumber) {
   pools(StaevneFormat::Par, {11, 4});
   app.matchNumbers.Button_DanAlleKampNumreClick();
   show(100);
@@ -213,7 +213,7 @@ TEST_F(KampNrEntryTest, ShowKampNrOfAMatchWithoutNumber) {
   EXPECT_EQ(s().Edit_ActiveKampNr, "100");
 }
 
-TEST_F(KampNrEntryTest, HoldResultsGoToTheTeamRows) {
+TEST_F(MatchNumberEntryTest, HoldResultsGoToTheTeamRows) {
   pools(StaevneFormat::Hold, {2});
   app.matchNumbers.Button_DanAlleKampNumreClick();
   const C_Kamp_Nr::Slot& first = app.kampNr.slot(1);

@@ -1,4 +1,4 @@
-#include "core/DeltagerColumns.h"
+#include "core/ParticipantColumns.h"
 
 #include <array>
 

@@ -30,16 +30,16 @@ struct MatchNumberPage {
 };
 
 // Keys the number and point fields of the "Kamp nummer" page act on.
-enum class KampNrKey { PageUp, PageDown, Other };
+enum class MatchNumberKey { PageUp, PageDown, Other };
 
 // Result entry by match number: the "Kamp nummer" page over the settings
 // fields Edit_ActiveKampNr, Edit_Points_A, ... Results go straight into the
 // participant table and the pool is recomputed there.
-class KampNrEntry {
+class MatchNumberEntry {
  public:
   MatchNumberPage page;
 
-  KampNrEntry(Settings& settings, C_Deltager& deltager, C_Kamp_Nr& kampNr, Desktop& desktop)
+  MatchNumberEntry(Settings& settings, C_Deltager& deltager, C_Kamp_Nr& kampNr, Desktop& desktop)
       : settings_(settings), deltager_(deltager), kampNr_(kampNr), desktop_(desktop) {}
 
   // Slot of the typed number; -1 when the text is no whole number.
@@ -55,7 +55,7 @@ class KampNrEntry {
   // "Første manglende resultat".
   void firstMissing();
   // Page Up steps to the next missing result, Page Down to the previous.
-  void pageKey(KampNrKey key);
+  void pageKey(MatchNumberKey key);
   // A point field was edited: registers the result for that side.
   void registerSide(bool sideA);
   // "Slet kampens resultat".

@@ -1,4 +1,4 @@
-#include "ui/FormAutoIncrWrTrm.h"
+#include "ui/FileSeriesWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

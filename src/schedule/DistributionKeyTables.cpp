@@ -2,7 +2,7 @@
 // the matches of rounds 1, 2, ... as "a-b" (1-based entry numbers); the bye
 // row names who sits out each round.
 
-#include "schedule/FordelKeyTables.h"
+#include "schedule/DistributionKeyTables.h"
 
 namespace turnova {
 namespace {

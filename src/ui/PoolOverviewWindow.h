@@ -11,11 +11,11 @@ class Application;
 namespace turnova::ui {
 
 // "Pulje overblik": how many pools each class got, and their sizes.
-class FormPuljeOverview : public QWidget {
+class PoolOverviewWindow : public QWidget {
   Q_OBJECT
 
  public:
-  FormPuljeOverview(Application& app, QWidget* parent = nullptr);
+  PoolOverviewWindow(Application& app, QWidget* parent = nullptr);
 
   // Shows the window with a freshly computed text.
   void showOverview();

@@ -13,11 +13,11 @@ class Application;
 namespace turnova::ui {
 
 // The tab "Kamp nummer": a result typed by match number from the players' slip.
-class KampNrTab : public QWidget {
+class MatchNumberTab : public QWidget {
   Q_OBJECT
 
  public:
-  KampNrTab(Application& app, QWidget* parent = nullptr);
+  MatchNumberTab(Application& app, QWidget* parent = nullptr);
 
   void refresh();
   // The page is shown: the keyboard goes to the match number.

@@ -8,11 +8,11 @@ class QPushButton;
 namespace turnova::ui {
 
 // The information window: help topics and long reports, read-only.
-class FormInfoText : public QWidget {
+class InfoTextWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FormInfoText(QWidget* parent = nullptr);
+  explicit InfoTextWindow(QWidget* parent = nullptr);
 
   void showText(const QString& caption, const QString& text);
   QString text() const;

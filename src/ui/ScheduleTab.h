@@ -14,7 +14,7 @@ class Application;
 
 namespace turnova::ui {
 
-class SkemaModel;
+class ScheduleGridModel;
 
 // The result table of one pool: keys and clicks go to the core, which moves
 // the current cell, stores the results and recomputes the standings.
@@ -22,7 +22,7 @@ class SkemaView : public QTableView {
   Q_OBJECT
 
  public:
-  SkemaView(Application& app, SkemaModel* model, QWidget* parent = nullptr);
+  SkemaView(Application& app, ScheduleGridModel* model, QWidget* parent = nullptr);
 
   void applyLayout();
   void followCurrentCell();
@@ -36,15 +36,15 @@ class SkemaView : public QTableView {
 
  private:
   Application& app_;
-  SkemaModel* model_;
+  ScheduleGridModel* model_;
 };
 
 // The tab "Skema": one tab per pool over the pool's result table.
-class SkemaTab : public QWidget {
+class ScheduleTab : public QWidget {
   Q_OBJECT
 
  public:
-  SkemaTab(Application& app, QWidget* parent = nullptr);
+  ScheduleTab(Application& app, QWidget* parent = nullptr);
 
   void refresh();
   // The page is shown: lay the grid out and give it the keyboard.
@@ -56,7 +56,7 @@ class SkemaTab : public QWidget {
 
  private:
   Application& app_;
-  SkemaModel* model_;
+  ScheduleGridModel* model_;
   QTabBar* TabControl_Skema;
   SkemaView* StringGrid_Skema;
   QPushButton* Button_PrevPulje;
