@@ -6,6 +6,7 @@
 #include "core/C_Deltager.h"
 #include "core/CourtNumbering.h"
 #include "core/PoolRows.h"
+#include "core/Pools.h"
 #include "core/Settings.h"
 #include "platform/Desktop.h"
 #include "schedule/C_Kamp_Nr.h"
@@ -378,8 +379,8 @@ bool TableEditing::find(const std::string& text, bool wholeWords, bool fromFirst
 
 void TableEditing::renameSinglePools() {
   C_Deltager& d = deltager_;
-  for (int row = 1; row < d.rowCount(); ++row) {
-    if (!d.isPoolStart(row)) continue;
+  for (const Pool& pool : d.pools()) {
+    const int row = pool.firstRow();
     const bool classStart = row == 1 || d.cell(row - 1, dcol::kRk) != d.cell(row, dcol::kRk);
     const int after = d.rowAfterPool(row);
     const bool classEnd = after >= d.rowCount() || d.cell(after, dcol::kRk) != d.cell(row, dcol::kRk);
@@ -398,9 +399,7 @@ void TableEditing::renameSinglePools() {
 void TableEditing::nameConsecutively() {
   C_Deltager& d = deltager_;
   int number = 0;
-  for (int row = 1; row < d.rowCount(); ++row) {
-    if (d.isPoolStart(row)) d.setCell(row, Lc::Pulje, "Pulje " + intToStr(++number));
-  }
+  for (const Pool& pool : d.pools()) d.setCell(pool.firstRow(), Lc::Pulje, "Pulje " + intToStr(++number));
   d.markAllPoolsChanged();
   refreshPrintNames();
 }
@@ -444,9 +443,7 @@ void TableEditing::clearPoolResults(int row) {
 void TableEditing::clearAllResults() {
   C_Deltager& d = deltager_;
   d.StringGrid_Deltager.beginUpdate();
-  for (int row = 1; row < d.rowCount(); ++row) {
-    if (d.isPoolStart(row)) clearPoolResults(row);
-  }
+  for (const Pool& pool : d.pools()) clearPoolResults(pool.firstRow());
   d.StringGrid_Deltager.endUpdate();
 }
 

@@ -1,7 +1,10 @@
 #include "html/C_Print_Fane.h"
 
+#include <algorithm>
+
 #include "core/C_Deltager.h"
 #include "core/HelpTexts.h"
+#include "core/Pools.h"
 #include "core/Settings.h"
 #include "html/C_Print_Skema.h"
 #include "platform/Desktop.h"
@@ -17,11 +20,8 @@ bool C_Print_Fane::askIndledendeKampe() {
   if (s.type() != StaevneFormat::Hold || indlKampeAsked_ || s.CheckBox_Hold_IndlKampe) return false;
   indlKampeAsked_ = true;
   const C_Deltager& d = deltager_;
-  bool fourTeams = false;
-  for (int row = 1; row < d.rowCount(); ++row) {
-    if (d.isPoolStart(row) && d.poolSize(row) == 4) fourTeams = true;
-  }
-  if (!fourTeams) return false;
+  const auto fourTeams = [&d](const Pool& pool) { return d.poolSize(pool.firstRow()) == 4; };
+  if (std::ranges::none_of(d.pools(), fourTeams)) return false;
   const Answer answer = desktop_.messageBox(
       "Der er konstateret, at stævnet indeholder puljer med 4 hold (8 par). Har der, eller skal der, spilles "
       "indledende kampe, så SKAL dette registreres inden der printes.\r\n"

@@ -1,6 +1,9 @@
 #include "html/C_Print_Skema.h"
 
+#include <algorithm>
+
 #include "core/C_Deltager.h"
+#include "core/Pools.h"
 #include "core/Settings.h"
 #include "html/HtmlOutput.h"
 #include "html/HtmlText.h"
@@ -237,11 +240,9 @@ bool C_Print_Skema::write(int first, int end, int flags) {
   const bool overview = (flags & printflag::kOverview) != 0;
 
   if (type == StaevneFormat::FireMandsMix) {
-    bool allFour = true;
-    for (int row = 1; row < d.rowCount(); ++row) {
-      if (d.isPoolStart(row) && d.poolSize(row) != 4) allFour = false;
-    }
-    if (!allFour) desktop_.showMessage("Bemærk: Der er puljer, der IKKE har 4 spillere! "_cp);
+    const auto fourPlayers = [&d](const Pool& pool) { return d.poolSize(pool.firstRow()) == 4; };
+    if (!std::ranges::all_of(d.pools(), fourPlayers))
+      desktop_.showMessage("Bemærk: Der er puljer, der IKKE har 4 spillere! "_cp);
   }
 
   out.Memo_Temp.clear();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/C_Deltager.h"
+#include "core/Pools.h"
 #include "core/Settings.h"
 #include "platform/Desktop.h"
 #include "schedule/PoolResults.h"
@@ -60,16 +61,11 @@ C_Skema::C_Skema(Settings& settings, C_Deltager& deltager, Desktop& desktop)
 
 void C_Skema::buildTabs() {
   TabControl_Skema_Tabs.clear();
-  for (int row = 1; row < deltager_.rowCount(); ++row) {
-    if (deltager_.isPoolStart(row))
-      TabControl_Skema_Tabs.push_back(tabCaption(deltager_.cell(row, Lc::Pulje)));
-  }
+  for (const Pool& pool : deltager_.pools()) TabControl_Skema_Tabs.push_back(tabCaption(pool.name()));
 }
 
 int C_Skema::poolCount() const {
-  int pools = 0;
-  for (int row = 1; row < deltager_.rowCount(); ++row) pools += deltager_.isPoolStart(row) ? 1 : 0;
-  return pools;
+  return deltager_.poolCount();
 }
 
 // --- Load and store --------------------------------------------------------

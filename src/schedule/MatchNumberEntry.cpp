@@ -14,7 +14,6 @@ namespace turnova {
 using namespace literals;
 
 namespace {
-constexpr int kMarks = md::kChangedSinceNumbering | md::kNewWithoutNumbers;
 const char* const kNotUpdatedText = "Kampnummeret findes i en pulje, hvor kampnumre ikke er opdaterede";
 const char* const kNotUpdatedCaption = "Pulje ej opdateret";
 
@@ -54,7 +53,7 @@ void MatchNumberEntry::show() {
     desktop_.messageBox("Kampnummeret findes ikke", "Kampnummeret eksisterer ikke", Buttons::Ok);
     return;
   }
-  if (deltager_.testFlags(first, kMarks)) {
+  if (deltager_.testFlags(first, md::kNumberingMarks)) {
     desktop_.messageBox(kNotUpdatedText, kNotUpdatedCaption, Buttons::Ok);
     return;
   }
@@ -132,7 +131,7 @@ int MatchNumberEntry::writablePool(int slot) {
   const int first = C_Kamp_Nr::poolFirstRowOfId(deltager_, kampNr_.slot(slot).poolId);
   if (first < 0) return -1;
   // The slot's entries may no longer be the pool's: writing would hit another match.
-  if (deltager_.testFlags(first, kMarks)) {
+  if (deltager_.testFlags(first, md::kNumberingMarks)) {
     desktop_.messageBox(kNotUpdatedText, kNotUpdatedCaption, Buttons::Ok);
     return -1;
   }
