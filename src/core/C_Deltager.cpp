@@ -44,10 +44,6 @@ int C_Deltager::checkedCol(int logical) {
   return col(logical);
 }
 
-void C_Deltager::setCell(int row, int column, std::string text) {
-  StringGrid_Deltager.setCell(row, column, std::move(text));
-}
-
 int C_Deltager::number(int row, int column, int fallback) const {
   return text::toIntDef(cell(row, column), fallback);
 }

@@ -56,17 +56,17 @@ const std::string& TextGrid::cell(int row, int col) const {
   return inside(row, col) ? cells_[row][col] : kEmpty;
 }
 
-void TextGrid::setCell(int row, int col, std::string text) {
+void TextGrid::setCell(int row, int col, std::string_view text) {
   if (!inside(row, col)) return;
   std::string& target = cells_[row][col];
   // Inside a batch that already owes its reset an equal text changes nothing
   // anyone hears, so the comparison is skipped.
   if (updateDepth_ > 0 && resetPending_) {
-    target = std::move(text);
+    target.assign(text);
     return;
   }
   if (target == text) return;
-  target = std::move(text);
+  target.assign(text);
   if (updateDepth_ > 0) {
     resetPending_ = true;
   } else {

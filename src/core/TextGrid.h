@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
-
+#include <string_view>
 #include <vector>
+
 #include "core/Signal.h"
 
 namespace turnova {
@@ -34,7 +35,9 @@ class TextGrid {
   void setFixedCols(int n);
 
   const std::string& cell(int row, int col) const;
-  void setCell(int row, int col, std::string text);
+  // The text is copied into the cell's own storage, which a reloaded table
+  // keeps from its last fill: no allocation for a text that fits.
+  void setCell(int row, int col, std::string_view text);
 
   int colWidth(int col) const;
   void setColWidth(int col, int width);
