@@ -6,6 +6,14 @@ namespace turnova {
 namespace {
 const std::string kEmpty;
 constexpr int kDefaultWidth = 64;
+
+// The texts keep their storage for the next fill; most cells of a row are
+// empty already and are only looked at.
+void emptyCells(std::vector<std::string>& cells) {
+  for (std::string& text : cells) {
+    if (!text.empty()) text.clear();
+  }
+}
 }  // namespace
 
 TextGrid::TextGrid(int rows, int cols)
@@ -21,9 +29,7 @@ void TextGrid::setRowCount(int rows) {
   if (rows < rows_) {
     // Rows given up stay allocated and empty for the next growth: a load
     // empties the table and then fills it again to about the same size.
-    for (int row = rows; row < rows_; ++row) {
-      for (std::string& text : cells_[row]) text.clear();
-    }
+    for (int row = rows; row < rows_; ++row) emptyCells(cells_[row]);
   } else if (static_cast<std::size_t>(rows) > cells_.size()) {
     while (cells_.size() < static_cast<std::size_t>(rows))
       cells_.emplace_back(static_cast<std::size_t>(cols_));
@@ -92,13 +98,13 @@ void TextGrid::setShownColumns(int n) {
 }
 
 void TextGrid::clearCells() {
-  for (int row = 0; row < rows_; ++row) std::fill(cells_[row].begin(), cells_[row].end(), std::string());
+  for (int row = 0; row < rows_; ++row) emptyCells(cells_[row]);
   notifyReset();
 }
 
 void TextGrid::clearRow(int row) {
   if (row < 0 || row >= rows_) return;
-  std::fill(cells_[row].begin(), cells_[row].end(), std::string());
+  emptyCells(cells_[row]);
   notifyReset();
 }
 
