@@ -1,19 +1,12 @@
 #include "core/TextGrid.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace turnova {
 namespace {
 const std::string kEmpty;
 constexpr int kDefaultWidth = 64;
-
-// The texts keep their storage for the next fill; most cells of a row are
-// empty already and are only looked at.
-void emptyCells(std::vector<std::string>& cells) {
-  for (std::string& text : cells) {
-    if (!text.empty()) text.clear();
-  }
-}
 }  // namespace
 
 TextGrid::TextGrid(int rows, int cols)
@@ -21,6 +14,7 @@ TextGrid::TextGrid(int rows, int cols)
       cols_(std::max(cols, 0)),
       shown_(cols_),
       cells_(rows_, std::vector<std::string>(cols_)),
+      maybeFilled_(rows_),
       widths_(cols_, kDefaultWidth) {}
 
 void TextGrid::setRowCount(int rows) {
@@ -29,10 +23,12 @@ void TextGrid::setRowCount(int rows) {
   if (rows < rows_) {
     // Rows given up stay allocated and empty for the next growth: a load
     // empties the table and then fills it again to about the same size.
-    for (int row = rows; row < rows_; ++row) emptyCells(cells_[row]);
+    for (int row = rows; row < rows_; ++row) emptyRow(row);
   } else if (static_cast<std::size_t>(rows) > cells_.size()) {
-    while (cells_.size() < static_cast<std::size_t>(rows))
+    while (cells_.size() < static_cast<std::size_t>(rows)) {
       cells_.emplace_back(static_cast<std::size_t>(cols_));
+      maybeFilled_.emplace_back();
+    }
   }
   rows_ = rows;
   notifyReset();
@@ -69,10 +65,12 @@ void TextGrid::setCell(int row, int col, std::string_view text) {
   // anyone hears, so the comparison is skipped.
   if (updateDepth_ > 0 && resetPending_) {
     target.assign(text);
+    markFilled(row, col, text);
     return;
   }
   if (target == text) return;
   target.assign(text);
+  markFilled(row, col, text);
   if (updateDepth_ > 0) {
     resetPending_ = true;
   } else {
@@ -98,21 +96,36 @@ void TextGrid::setShownColumns(int n) {
 }
 
 void TextGrid::clearCells() {
-  for (int row = 0; row < rows_; ++row) emptyCells(cells_[row]);
+  for (int row = 0; row < rows_; ++row) emptyRow(row);
   notifyReset();
 }
 
 void TextGrid::clearRow(int row) {
   if (row < 0 || row >= rows_) return;
-  emptyCells(cells_[row]);
+  emptyRow(row);
   notifyReset();
 }
 
 void TextGrid::deleteRow(int row) {
   if (row < 0 || row >= rows_) return;
   cells_.erase(cells_.begin() + row);
+  maybeFilled_.erase(maybeFilled_.begin() + row);
   --rows_;
   notifyReset();
+}
+
+// The texts keep their storage for the next fill.
+void TextGrid::emptyRow(int row) {
+  std::vector<std::string>& cells = cells_[row];
+  const int size = static_cast<int>(cells.size());
+  for (std::size_t word = 0; word < 2; ++word) {
+    for (std::uint64_t bits = maybeFilled_[row][word]; bits != 0; bits &= bits - 1) {
+      const int col = static_cast<int>(word) * 64 + std::countr_zero(bits);
+      if (col < size) cells[col].clear();
+    }
+  }
+  maybeFilled_[row] = {};
+  for (int col = kTrackedCols; col < size; ++col) cells[col].clear();
 }
 
 void TextGrid::beginUpdate() {
