@@ -44,10 +44,6 @@ int C_Deltager::checkedCol(int logical) {
   return col(logical);
 }
 
-void C_Deltager::setCell(int row, int column, std::string text) {
-  StringGrid_Deltager.setCell(row, column, std::move(text));
-}
-
 int C_Deltager::number(int row, int column, int fallback) const {
   return text::toIntDef(cell(row, column), fallback);
 }
@@ -91,15 +87,24 @@ void C_Deltager::clear() {
 void C_Deltager::renumber() {
   const int rows = rowCount();
   if (rows < 2) return;
-  StringGrid_Deltager.beginUpdate();
+  TextGrid& grid = StringGrid_Deltager;
+  grid.beginUpdate();
+  // The old "Rk:" and "Pu:" of the row above, kept before they are rewritten;
+  // their storage is reused from row to row.
   std::string previousRk;
   std::string previousPu;
   int classIndex = 0;
   int poolIndex = 0;
   int place = 0;
+  int runStart = 1;
+  const int nrColumn = col(Lc::Nr);
+  const auto setSizes = [&grid](int first, int end) {
+    const std::string size = intToStr(end - first);
+    for (int r = first; r < end; ++r) grid.setCell(r, dcol::kSiz, size);
+  };
   for (int row = 1; row < rows; ++row) {
-    std::string rk = cell(row, dcol::kRk);
-    std::string pu = cell(row, dcol::kPu);
+    const std::string& rk = cell(row, dcol::kRk);
+    const std::string& pu = cell(row, dcol::kPu);
     if (row > 1) {
       if (rk != previousRk) {
         ++classIndex, poolIndex = 0, place = 0;
@@ -109,24 +114,23 @@ void C_Deltager::renumber() {
         ++place;
       }
     }
-    previousRk = std::move(rk);
-    previousPu = std::move(pu);
-    setCell(row, dcol::kRk, intToStr(classIndex));
-    setCell(row, dcol::kPu, intToStr(poolIndex));
-    setCell(row, dcol::kSp, intToStr(place));
-    setCell(row, Lc::Nr, " " + intToStr(place + 1));
-    setCell(row, dcol::kIdx, intToStr(row));
+    previousRk.assign(rk);
+    previousPu.assign(pu);
+    // Every run from one place 0 to the next is a pool.
+    if (place == 0 && row > 1) {
+      setSizes(runStart, row);
+      runStart = row;
+    }
+    grid.setCell(row, dcol::kRk, intToStr(classIndex));
+    grid.setCell(row, dcol::kPu, intToStr(poolIndex));
+    grid.setCell(row, dcol::kSp, intToStr(place));
+    grid.setCell(row, nrColumn, " " + intToStr(place + 1));
+    grid.setCell(row, dcol::kIdx, intToStr(row));
     const int code = (classIndex % 2 == 1 ? 2 : 0) + (poolIndex % 2 == 1 ? 1 : 0);
-    setCell(row, dcol::kCo, intToStr((number(row, dcol::kCo) & ~0xFF) | kShadeBits[code]));
+    grid.setCell(row, dcol::kCo, intToStr((number(row, dcol::kCo) & ~0xFF) | kShadeBits[code]));
   }
-  // Every run from one place 0 to the next is a pool.
-  int runStart = 1;
-  for (int row = 2; row <= rows; ++row) {
-    if (row < rows && number(row, dcol::kSp) != 0) continue;
-    for (int r = runStart; r < row; ++r) setCell(r, dcol::kSiz, intToStr(row - runStart));
-    runStart = row;
-  }
-  StringGrid_Deltager.endUpdate();
+  setSizes(runStart, rows);
+  grid.endUpdate();
 }
 
 int C_Deltager::flags(int row) const {

@@ -58,8 +58,8 @@ class C_Deltager {
   int rowCount() const { return StringGrid_Deltager.rowCount(); }
   const std::string& cell(int row, int column) const { return StringGrid_Deltager.cell(row, column); }
   const std::string& cell(int row, Lc logical) const { return cell(row, col(logical)); }
-  void setCell(int row, int column, std::string text);
-  void setCell(int row, Lc logical, std::string text) { setCell(row, col(logical), std::move(text)); }
+  void setCell(int row, int column, std::string_view text) { StringGrid_Deltager.setCell(row, column, text); }
+  void setCell(int row, Lc logical, std::string_view text) { setCell(row, col(logical), text); }
   // A cell read as a whole number, `fallback` when empty or not a number.
   int number(int row, int column, int fallback = 0) const;
 

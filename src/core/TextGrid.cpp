@@ -1,6 +1,7 @@
 #include "core/TextGrid.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace turnova {
 namespace {
@@ -13,6 +14,7 @@ TextGrid::TextGrid(int rows, int cols)
       cols_(std::max(cols, 0)),
       shown_(cols_),
       cells_(rows_, std::vector<std::string>(cols_)),
+      maybeFilled_(rows_),
       widths_(cols_, kDefaultWidth) {}
 
 void TextGrid::setRowCount(int rows) {
@@ -21,12 +23,12 @@ void TextGrid::setRowCount(int rows) {
   if (rows < rows_) {
     // Rows given up stay allocated and empty for the next growth: a load
     // empties the table and then fills it again to about the same size.
-    for (int row = rows; row < rows_; ++row) {
-      for (std::string& text : cells_[row]) text.clear();
-    }
+    for (int row = rows; row < rows_; ++row) emptyRow(row);
   } else if (static_cast<std::size_t>(rows) > cells_.size()) {
-    while (cells_.size() < static_cast<std::size_t>(rows))
+    while (cells_.size() < static_cast<std::size_t>(rows)) {
       cells_.emplace_back(static_cast<std::size_t>(cols_));
+      maybeFilled_.emplace_back();
+    }
   }
   rows_ = rows;
   notifyReset();
@@ -56,17 +58,19 @@ const std::string& TextGrid::cell(int row, int col) const {
   return inside(row, col) ? cells_[row][col] : kEmpty;
 }
 
-void TextGrid::setCell(int row, int col, std::string text) {
+void TextGrid::setCell(int row, int col, std::string_view text) {
   if (!inside(row, col)) return;
   std::string& target = cells_[row][col];
   // Inside a batch that already owes its reset an equal text changes nothing
   // anyone hears, so the comparison is skipped.
   if (updateDepth_ > 0 && resetPending_) {
-    target = std::move(text);
+    target.assign(text);
+    markFilled(row, col, text);
     return;
   }
   if (target == text) return;
-  target = std::move(text);
+  target.assign(text);
+  markFilled(row, col, text);
   if (updateDepth_ > 0) {
     resetPending_ = true;
   } else {
@@ -92,21 +96,36 @@ void TextGrid::setShownColumns(int n) {
 }
 
 void TextGrid::clearCells() {
-  for (int row = 0; row < rows_; ++row) std::fill(cells_[row].begin(), cells_[row].end(), std::string());
+  for (int row = 0; row < rows_; ++row) emptyRow(row);
   notifyReset();
 }
 
 void TextGrid::clearRow(int row) {
   if (row < 0 || row >= rows_) return;
-  std::fill(cells_[row].begin(), cells_[row].end(), std::string());
+  emptyRow(row);
   notifyReset();
 }
 
 void TextGrid::deleteRow(int row) {
   if (row < 0 || row >= rows_) return;
   cells_.erase(cells_.begin() + row);
+  maybeFilled_.erase(maybeFilled_.begin() + row);
   --rows_;
   notifyReset();
+}
+
+// The texts keep their storage for the next fill.
+void TextGrid::emptyRow(int row) {
+  std::vector<std::string>& cells = cells_[row];
+  const int size = static_cast<int>(cells.size());
+  for (std::size_t word = 0; word < 2; ++word) {
+    for (std::uint64_t bits = maybeFilled_[row][word]; bits != 0; bits &= bits - 1) {
+      const int col = static_cast<int>(word) * 64 + std::countr_zero(bits);
+      if (col < size) cells[col].clear();
+    }
+  }
+  maybeFilled_[row] = {};
+  for (int col = kTrackedCols; col < size; ++col) cells[col].clear();
 }
 
 void TextGrid::beginUpdate() {

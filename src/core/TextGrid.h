@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
-
+#include <string_view>
 #include <vector>
+
 #include "core/Signal.h"
 
 namespace turnova {
@@ -34,7 +37,9 @@ class TextGrid {
   void setFixedCols(int n);
 
   const std::string& cell(int row, int col) const;
-  void setCell(int row, int col, std::string text);
+  // The text is copied into the cell's own storage, which a reloaded table
+  // keeps from its last fill: no allocation for a text that fits.
+  void setCell(int row, int col, std::string_view text);
 
   int colWidth(int col) const;
   void setColWidth(int col, int width);
@@ -58,6 +63,10 @@ class TextGrid {
  private:
   bool inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
   void notifyReset();
+  void emptyRow(int row);
+  void markFilled(int row, int col, std::string_view text) {
+    if (!text.empty() && col < kTrackedCols) maybeFilled_[row][col / 64] |= std::uint64_t{1} << (col % 64);
+  }
 
   int rows_;
   int cols_;
@@ -66,6 +75,10 @@ class TextGrid {
   int shown_;
   // [row][col]; the rows from rows_ on are spare ones, all empty.
   std::vector<std::vector<std::string>> cells_;
+  // Per row, a bit for each of the first 128 columns that may hold text, so
+  // emptying a wide row need not look at every cell of it.
+  static constexpr int kTrackedCols = 128;
+  std::vector<std::array<std::uint64_t, 2>> maybeFilled_;
   std::vector<int> widths_;
   int updateDepth_ = 0;
   bool resetPending_ = false;

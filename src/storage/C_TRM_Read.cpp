@@ -28,8 +28,8 @@ namespace {
 
 using Values = std::vector<std::string_view>;
 
-std::string trimmed(const Values& v, std::size_t i) {
-  return i < v.size() ? std::string(trimTrmView(v[i])) : std::string();
+std::string_view trimmed(const Values& v, std::size_t i) {
+  return i < v.size() ? trimTrmView(v[i]) : std::string_view();
 }
 
 // Free texts were guarded on writing and are taken exactly as they stand:
@@ -37,6 +37,29 @@ std::string trimmed(const Values& v, std::size_t i) {
 std::string freeText(const Values& v, std::size_t i) {
   return i < v.size() ? unguardText(v[i]) : std::string();
 }
+
+// A free text for a table cell: most hold no guarded character and are
+// handed on as they stand in the file, without a copy of their own.
+class CellText {
+ public:
+  CellText(const Values& v, std::size_t i) {
+    if (i >= v.size()) return;
+    view_ = v[i];
+    for (const char c : view_) {
+      if (c == kGuardedComma || c == kGuardedGreater) {
+        owned_ = unguardText(view_);
+        guarded_ = true;
+        break;
+      }
+    }
+  }
+  operator std::string_view() const { return guarded_ ? std::string_view(owned_) : view_; }
+
+ private:
+  std::string_view view_;
+  std::string owned_;
+  bool guarded_ = false;
+};
 
 std::string numberText(std::string_view value) {
   return intToStr(trmNumber(value));
@@ -168,7 +191,7 @@ void C_TRM_Read::readLine(std::string_view line) {
   } else if (starts(trm::kBane)) {
     readBane();
   } else if (starts(trm::kInfoText)) {
-    if (!v.empty() && ensureCursorRow()) deltager_.setCell(cursor_, dcol::kInfo, freeText(v, 0));
+    if (!v.empty() && ensureCursorRow()) deltager_.setCell(cursor_, dcol::kInfo, CellText(v, 0));
   } else if (starts(trm::kSkemaColWdt)) {
     readNumberRun(dcol::kW0, trm::kMostSkemaWidths);
   } else if (starts(trm::kKampNrBase)) {
@@ -284,7 +307,7 @@ void C_TRM_Read::readPulje() {
   poolIndex_ = trmNumber(v[trm::pulje::kPu]);
   d.setCell(cursor_, dcol::kRk, intToStr(classIndex_));
   d.setCell(cursor_, dcol::kPu, intToStr(poolIndex_));
-  d.setCell(cursor_, Lc::Pulje, freeText(v, trm::pulje::kName));
+  d.setCell(cursor_, Lc::Pulje, CellText(v, trm::pulje::kName));
   if (v.size() > trm::pulje::kMd) d.setCell(cursor_, dcol::kMd, numberText(v[trm::pulje::kMd]));
   if (v.size() > trm::pulje::kImpF) d.setCell(cursor_, dcol::kImpF, numberText(v[trm::pulje::kImpF]));
 }
@@ -333,13 +356,13 @@ void C_TRM_Read::readRow(std::string_view line) {
     d.setCell(row, dcol::kRk, intToStr(classIndex_));
     d.setCell(row, dcol::kPu, intToStr(poolIndex_));
     d.setCell(row, dcol::kSp, numberText(v[trm::hold::kSp]));
-    d.setCell(row, Lc::SpillerA, freeText(v, trm::hold::kSpillerA));
-    d.setCell(row, Lc::Klub, freeText(v, trm::hold::kKlub));
-    if (!isSingleEntry(type)) d.setCell(row, Lc::SpillerB, freeText(v, trm::hold::kSpillerB));
-    if (type == StaevneFormat::ToKlubber) d.setCell(row, Lc::KlubB, freeText(v, trm::hold::kKlubB));
+    d.setCell(row, Lc::SpillerA, CellText(v, trm::hold::kSpillerA));
+    d.setCell(row, Lc::Klub, CellText(v, trm::hold::kKlub));
+    if (!isSingleEntry(type)) d.setCell(row, Lc::SpillerB, CellText(v, trm::hold::kSpillerB));
+    if (type == StaevneFormat::ToKlubber) d.setCell(row, Lc::KlubB, CellText(v, trm::hold::kKlubB));
     if (type == StaevneFormat::Hold) {
-      d.setCell(row, Lc::SpillerC, freeText(v, trm::hold::kSpillerC));
-      d.setCell(row, Lc::SpillerD, freeText(v, trm::hold::kSpillerD));
+      d.setCell(row, Lc::SpillerC, CellText(v, trm::hold::kSpillerC));
+      d.setCell(row, Lc::SpillerD, CellText(v, trm::hold::kSpillerD));
     }
   }
 

@@ -99,6 +99,24 @@ TEST(TextGrid, RowsRegainedAfterAShrinkAreEmpty) {
   EXPECT_EQ(grid.cell(2, 2), "");
 }
 
+// A wide row is emptied by what was written to it: every column must still
+// come back empty, at the edges of the tracked range and past it alike.
+TEST(TextGrid, WideRowsComeBackEmptyInEveryColumn) {
+  const int columns[] = {0, 1, 63, 64, 127, 128, 131};
+  TextGrid grid(3, 132);
+  for (const int col : columns) grid.setCell(2, col, "x");
+  grid.setRowCount(2);
+  grid.setRowCount(3);
+  for (const int col : columns) EXPECT_EQ(grid.cell(2, col), "") << col;
+
+  for (const int col : columns) grid.setCell(1, col, "y");
+  grid.setColCount(64);
+  grid.setColCount(132);
+  grid.setCell(1, 5, "z");
+  grid.clearRow(1);
+  for (int col = 0; col < 132; ++col) EXPECT_EQ(grid.cell(1, col), "") << col;
+}
+
 TEST(GridSignal, ACopiedGridHasNoListeners) {
   TextGrid grid(2, 2);
   int heard = 0;
