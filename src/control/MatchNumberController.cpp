@@ -23,13 +23,6 @@ void MatchNumberController::numbersChanged() {
   s_.changes.notify({Change::MatchNumbers});
 }
 
-void MatchNumberController::resultsChanged() {
-  const C_Kamp_Nr::Slot& slot = s_.kampNr.slot(s_.entry.activeSlot());
-  if (!slot.inUse()) return;
-  const int ordinal = C_Kamp_Nr::poolOrdinal(s_.deltager, slot.poolId);
-  if (ordinal >= 0) s_.changes.notify({Change::ResultsChanged, s_.deltager.poolStartOfPoolNumber(ordinal)});
-}
-
 void MatchNumberController::Button_DanAlleKampNumreClick() {
   s_.skema.storePool();
   if (s_.kampNr.generateAll(s_.deltager, C_Kamp_Nr::keysOf(s_.fordelKey), s_.desktop)) numbersChanged();
@@ -62,7 +55,6 @@ void MatchNumberController::TabSheet_KampNummerShow() {
 
 void MatchNumberController::TabSheet_KampNummerHide() {
   s_.entry.leave();
-  resultsChanged();
 }
 
 void MatchNumberController::pageKey(MatchNumberKey key) {
@@ -77,13 +69,11 @@ void MatchNumberController::Edit_ActiveMatchNumberKeyUp(const std::string& text)
 void MatchNumberController::Edit_Points_AKeyUp(const std::string& text) {
   s_.entry.page.Edit_Points_A = text;
   s_.entry.registerSide(true);
-  resultsChanged();
 }
 
 void MatchNumberController::Edit_Points_BKeyUp(const std::string& text) {
   s_.entry.page.Edit_Points_B = text;
   s_.entry.registerSide(false);
-  resultsChanged();
 }
 
 void MatchNumberController::Button_NextKampNrClick() {
@@ -108,7 +98,6 @@ void MatchNumberController::Button_FirstResultKampNrClick() {
 
 void MatchNumberController::Button_ClearKampNrClick() {
   s_.entry.clearResult();
-  resultsChanged();
 }
 
 void MatchNumberController::Button_ShowSkemaClick() {
@@ -116,7 +105,6 @@ void MatchNumberController::Button_ShowSkemaClick() {
   const int ordinal = C_Kamp_Nr::poolOrdinal(s_.deltager, slot.poolId);
   if (!slot.inUse() || ordinal < 0) return;
   s_.entry.leave();
-  resultsChanged();
   s_.window.activeTab = Tab::Skema;
   s_.skema.TabControl_Skema_TabIndex = ordinal;
   s_.changes.notify({Change::Navigation});

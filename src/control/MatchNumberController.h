@@ -71,7 +71,6 @@ class MatchNumberController {
   void pageKey(MatchNumberKey key);
   // The Print tab's match-number option follows whether numbers exist.
   void numbersChanged();
-  void resultsChanged();
 
   Services s_;
 };

@@ -13,10 +13,6 @@ int ScheduleController::activePool() const {
   return skema_.poolLoaded() ? skema_.poolIndex() : skema_.TabControl_Skema_TabIndex;
 }
 
-void ScheduleController::resultsChanged() {
-  if (skema_.poolLoaded()) changes_.notify({Change::ResultsChanged, skema_.poolFirstRow()});
-}
-
 void ScheduleController::TabSheet_SkemaShow() {
   skema_.buildTabs();
   const int pools = skema_.poolCount();
@@ -26,12 +22,10 @@ void ScheduleController::TabSheet_SkemaShow() {
 
 void ScheduleController::TabSheet_SkemaHide() {
   skema_.leave();
-  resultsChanged();
 }
 
 void ScheduleController::TabControl_SkemaChange(int index) {
   skema_.storePool();
-  resultsChanged();
   skema_.loadPool(index);
 }
 
@@ -44,9 +38,7 @@ void ScheduleController::Button_PrevPuljeClick() {
 }
 
 bool ScheduleController::StringGrid_SkemaSelectCell(int col, int row) {
-  const bool selectable = skema_.selectCell(col, row);
-  resultsChanged();
-  return selectable;
+  return skema_.selectCell(col, row);
 }
 
 bool ScheduleController::StringGrid_SkemaKeyDown(GridKey key) {
@@ -55,38 +47,31 @@ bool ScheduleController::StringGrid_SkemaKeyDown(GridKey key) {
 
 void ScheduleController::StringGrid_SkemaKeyUp() {
   skema_.keyUp();
-  resultsChanged();
 }
 
 void ScheduleController::StringGrid_SkemaKeyPress(GridKey key, std::string_view typed) {
   skema_.keyPress(key, typed);
-  resultsChanged();
 }
 
 void ScheduleController::StringGrid_SkemaSetEditText(const std::string& text) {
   skema_.setEditText(text);
-  resultsChanged();
 }
 
 void ScheduleController::StringGrid_SkemaClick() {
   skema_.recalculate();
-  resultsChanged();
 }
 
 void ScheduleController::CheckBox_ShowResultColumnClick(bool on) {
   skema_.CheckBox_ShowResultColumn = on;
   skema_.recalculate();
-  resultsChanged();
 }
 
 void ScheduleController::CheckBox_ImportResultClick(bool on) {
   skema_.importResultChanged(on);
-  resultsChanged();
 }
 
 void ScheduleController::CheckBox_AutoTransfer_ResultClick(bool on) {
   skema_.autoTransferChanged(on);
-  resultsChanged();
 }
 
 void ScheduleController::Edit_WinnerInfoChange(const std::string& text) {

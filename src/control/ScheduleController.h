@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/TournamentChange.h"
 #include "schedule/GridKey.h"
 
 namespace turnova {
@@ -17,9 +16,8 @@ struct Settings;
 // result check of "Avanceret".
 class ScheduleController {
  public:
-  ScheduleController(Settings& settings, C_Deltager& deltager, C_Skema& skema, Desktop& desktop,
-                     ChangeSignal& changes)
-      : settings_(settings), deltager_(deltager), skema_(skema), desktop_(desktop), changes_(changes) {}
+  ScheduleController(Settings& settings, C_Deltager& deltager, C_Skema& skema, Desktop& desktop)
+      : settings_(settings), deltager_(deltager), skema_(skema), desktop_(desktop) {}
 
   // The pool the page shows, or showed last, counted from 0.
   int activePool() const;
@@ -46,13 +44,10 @@ class ScheduleController {
   void Button_CheckPuljeResultClick();
 
  private:
-  void resultsChanged();
-
   Settings& settings_;
   C_Deltager& deltager_;
   C_Skema& skema_;
   Desktop& desktop_;
-  ChangeSignal& changes_;
 };
 
 }  // namespace turnova

@@ -21,7 +21,7 @@ Application::Application(Desktop& desktopRef)
       settingsController(settings, window, tilmelding, deltager, changes),
       registration(settings, window, tilmelding, process, desktopRef, changes),
       participants(settings, window, deltager, editing, desktopRef),
-      schedule(settings, deltager, skema, desktopRef, changes),
+      schedule(settings, deltager, skema, desktopRef),
       matchNumbers({settings, window, deltager, kampNr, matchNumberEntry, fordelKey, skema, schedule,
                     desktopRef, changes}),
       files({settings, window, tilmelding, deltager, kampNr, fordelKey, config, trmWrite, trmRead, desktopRef,
@@ -32,8 +32,8 @@ Application::Application(Desktop& desktopRef)
                   logo, printFane, desktopRef, changes, settingsController, files, schedule, matchNumbers,
                   participants}) {
   deltager.setMatchNumbersQuery([this] { return kampNr.exist(); });
-  // Every pool change reaches the listeners, whoever made it.
-  deltager.onPoolChanged = [this](int firstRow) { changes.notify({Change::PoolChanged, firstRow}); };
+  // Every pool change and recomputed standing reaches the listeners, whoever made it.
+  deltager.attach(changes);
 }
 
 }  // namespace turnova

@@ -164,7 +164,7 @@ void C_Deltager::setFlagBits(int row, int bits, bool on) {
 void C_Deltager::markPoolChanged(int row) {
   const int first = poolFirstRow(row);
   unsavedChanges = true;
-  if (onPoolChanged) onPoolChanged(first);
+  announce({Change::PoolChanged, first});
   setFlagBits(first, md::kChanged | md::kChanged2, true);
 }
 

@@ -8,6 +8,7 @@
 #include "core/Pools.h"
 #include "core/StaevneFormat.h"
 #include "core/TextGrid.h"
+#include "core/TournamentChange.h"
 #include "core/TournamentCounters.h"
 
 namespace turnova {
@@ -39,9 +40,13 @@ class C_Deltager {
   // and the line's pool size, as pool building found them.
   std::vector<int> classLastRow;
   std::vector<int> linePoolSize;
-  // Called with the first row of every pool marked changed; the live score
-  // hooks in here.
-  std::function<void(int firstRow)> onPoolChanged;
+  // Where the table tells of changed pools and recomputed standings; the
+  // window, the live score and the autosave listen there. A table without
+  // one (a scratch table) tells nobody.
+  void attach(ChangeSignal& changes) { changes_ = &changes; }
+  void announce(const TournamentChange& change) const {
+    if (changes_ != nullptr) changes_->notify(change);
+  }
 
   Settings& settings() { return settings_; }
   const Settings& settings() const { return settings_; }
@@ -161,6 +166,7 @@ class C_Deltager {
   Settings& settings_;
   Desktop& desktop_;
   std::function<bool()> matchNumbersQuery_;
+  ChangeSignal* changes_ = nullptr;
 };
 
 }  // namespace turnova

@@ -298,7 +298,7 @@ void C_Skema::recalculate(bool warnTies) {
   g.endUpdate();
   if (stillValid()) {
     writeStandings(deltager_, firstRow_, sheet_, ranked);
-    if (deltager_.onPoolChanged) deltager_.onPoolChanged(firstRow_);
+    deltager_.announce({Change::ResultsChanged, firstRow_});
   }
   if (unresolved && warnTies) tieWarning.show(desktop_);
 }

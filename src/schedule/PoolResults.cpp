@@ -92,7 +92,7 @@ void recomputeOne(C_Deltager& deltager, int firstRow) {
   fillSheet(deltager, firstRow, sheet);
   computeStandings(ranking, sheet, deltager.type(), false);
   writeStandings(deltager, firstRow, sheet, ranking.count > 0);
-  if (deltager.onPoolChanged) deltager.onPoolChanged(firstRow);
+  deltager.announce({Change::ResultsChanged, firstRow});
 }
 
 // A return-match copy with automatic transfer starts from the standings of

@@ -50,8 +50,8 @@ void writeStandings(C_Deltager& deltager, int firstRow, const ResultSheet& sheet
 
 // Recomputes the standings of the row's pool from the participant table and
 // then of every return-match copy that follows it, each copy first taking
-// its automatic transfer. Every recomputed pool is announced through
-// C_Deltager::onPoolChanged for the live score.
+// its automatic transfer. Every recomputed pool is announced as
+// ResultsChanged on the table's change signal, for the live score.
 void recomputePool(C_Deltager& deltager, int row);
 
 // As recomputePool, from the first pool of the chain of copies the row's

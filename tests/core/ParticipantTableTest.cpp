@@ -274,7 +274,9 @@ TEST_F(ParticipantTable, QueriesChangeNothingAndShowNothing) {
 TEST_F(ParticipantTable, MarkingPoolsChangedSetsTheFlagsOnTheFirstRow) {
   fill({{0, 0}, {0, 0}, {0, 1}, {0, 1}});
   std::vector<int> heard;
-  table().onPoolChanged = [&](int first) { heard.push_back(first); };
+  Subscription<TournamentChange> listening(app.changes, [&](const TournamentChange& c) {
+    if (c.kind == Change::PoolChanged) heard.push_back(c.row);
+  });
   set(3, dcol::kMd, std::to_string(md::kCopied));
 
   table().markPoolChanged(2);

@@ -203,7 +203,9 @@ class PoolRecompute : public SchedulePools {};
 TEST_F(PoolRecompute, WritesStandingsAndAnnouncesThePool) {
   pools(StaevneFormat::Par, {3, 3});
   std::vector<int> announced;
-  table().onPoolChanged = [&](int row) { announced.push_back(row); };
+  Subscription<TournamentChange> listening(app.changes, [&](const TournamentChange& c) {
+    if (c.kind == Change::ResultsChanged) announced.push_back(c.row);
+  });
   match(0, 0, 1, 20, 12);
   recomputePool(table(), first(0) + 2);
   EXPECT_EQ(announced, std::vector<int>{first(0)});
@@ -231,7 +233,9 @@ TEST_F(PoolRecompute, ReturnMatchCopiesTakeTheirTransferInAChain) {
     table().setCell(first(pool), dcol::kImpF, "3");
   }
   std::vector<int> announced;
-  table().onPoolChanged = [&](int row) { announced.push_back(row); };
+  Subscription<TournamentChange> listening(app.changes, [&](const TournamentChange& c) {
+    if (c.kind == Change::ResultsChanged) announced.push_back(c.row);
+  });
   match(0, 0, 1, 20, 12);
   match(0, 0, 2, 20, 4);
   recomputePool(table(), first(0));
