@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/C_Deltager.h"
-#include "core/Settings.h"
 #include "schedule/C_Skema.h"
 #include "schedule/ResultCheck.h"
 

@@ -10,14 +10,13 @@ namespace turnova {
 class C_Deltager;
 class C_Skema;
 class Desktop;
-struct Settings;
 
 // The "Skema" page: one pool's result table at a time, its pool tabs and the
 // result check of "Avanceret".
 class ScheduleController {
  public:
-  ScheduleController(Settings& settings, C_Deltager& deltager, C_Skema& skema, Desktop& desktop)
-      : settings_(settings), deltager_(deltager), skema_(skema), desktop_(desktop) {}
+  ScheduleController(C_Deltager& deltager, C_Skema& skema, Desktop& desktop)
+      : deltager_(deltager), skema_(skema), desktop_(desktop) {}
 
   // The pool the page shows, or showed last, counted from 0.
   int activePool() const;
@@ -44,7 +43,6 @@ class ScheduleController {
   void Button_CheckPuljeResultClick();
 
  private:
-  Settings& settings_;
   C_Deltager& deltager_;
   C_Skema& skema_;
   Desktop& desktop_;

@@ -21,7 +21,7 @@ Application::Application(Desktop& desktopRef)
       settingsController(settings, window, tilmelding, deltager, changes),
       registration(settings, window, tilmelding, process, desktopRef, changes),
       participants(settings, window, deltager, editing, desktopRef),
-      schedule(settings, deltager, skema, desktopRef),
+      schedule(deltager, skema, desktopRef),
       matchNumbers({settings, window, deltager, kampNr, matchNumberEntry, fordelKey, skema, schedule,
                     desktopRef, changes}),
       files({settings, window, tilmelding, deltager, kampNr, fordelKey, config, trmWrite, trmRead, desktopRef,
