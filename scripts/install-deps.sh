@@ -4,7 +4,7 @@
 #   scripts/install-deps.sh --tests    also what the tests need
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev libgl-dev)
+packages=(g++ make cmake qt6-base-dev libgl-dev qt6-translations-l10n)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format)
 fi

@@ -2,13 +2,15 @@
 #include <QStandardPaths>
 
 #include "core/Application.h"
+#include "ui/DanishTranslation.h"
 #include "ui/QtDesktop.h"
+#include "ui/QtText.h"
 #include "ui/TForm_Main.h"
 
 namespace {
 
 std::filesystem::path localPath(const QString& path) {
-  return std::filesystem::path(path.toStdString());
+  return turnova::ui::pathFromQ(path);
 }
 
 }  // namespace
@@ -16,6 +18,7 @@ std::filesystem::path localPath(const QString& path) {
 int main(int argc, char* argv[]) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Turnova"));
+  turnova::ui::installDanishTranslation(qapp);
 
   turnova::ui::QtDesktop desktop;
   turnova::Application app(desktop);

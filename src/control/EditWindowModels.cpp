@@ -119,6 +119,9 @@ void EditParticipantsModel::newPoolOrClass(int mode) {
         "Denne funktion er kun mulig, hvis der er markeret en linje over eller under et Rækkeskift."_cp);
     return;
   }
+  // The new pool renumbers the ones after it: formed match numbers and typed
+  // results are asked about before the court dialog opens.
+  if (!editing_.confirmPools(editing_.markedRow)) return;
   courtCalc_.open(at, mode);
 }
 

@@ -118,6 +118,8 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
 
 void AdvancedTab::refresh() {
   showKampNrState(KampNrInfoPanel, app_);
+  // Clearing every result is a debugging aid, not one click away for everyone.
+  GroupBox_Avanc_Debug->setVisible(app_.settings.CheckBox_Debug);
 }
 
 }  // namespace turnova::ui

@@ -43,8 +43,8 @@ QPushButton* ModelWindow::button(const char* text, const char* name,
 
 void ModelWindow::followVisible(bool visible) {
   if (visible && !isVisible()) {
-    show();
-    raise();
+    if (!placed_) adjustSize();
+    showOverOwner(this, placed_);
   } else if (!visible && isVisible()) {
     hide();
   }
@@ -55,6 +55,8 @@ void ModelWindow::followVisible(bool visible) {
 EditParticipantsWindow::EditParticipantsWindow(Application& app, QWidget* parent)
     : ModelWindow(app, "Form_Rediger", parent) {
   setWindowTitle(toQ(app.participants.Form_Rediger.Caption));
+  // Wide enough that the window manager shows the whole title.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 140);
   auto* layout = new QVBoxLayout(this);
   const auto add = [&](const char* text, const char* name, void (EditParticipantsModel::*op)()) {
     QPushButton* b = button(text, name, [op](Application& a) { (a.participants.Form_Rediger.*op)(); });
@@ -218,7 +220,9 @@ void EditFieldWindow::refresh() {
 
 TForm_Bane_Calc::TForm_Bane_Calc(Application& app, QWidget* parent)
     : ModelWindow(app, "Form_Bane_Calc", parent) {
-  CheckBox_BaneAutoCalc = new QCheckBox(u("Automatisk beregning af banenumre"), this);
+  // Its pool row must not change under it while it is open.
+  setWindowModality(Qt::ApplicationModal);
+  CheckBox_BaneAutoCalc = new QCheckBox(u("Automatisk beregning af puljens banenumre"), this);
   CheckBox_BaneAutoCalc->setObjectName(QStringLiteral("CheckBox_BaneAutoCalc"));
   connect(CheckBox_BaneAutoCalc, &QCheckBox::clicked, this, [this](bool on) {
     act([on](Application& a) { a.participants.Form_Bane_Calc.CheckBox_BaneAutoCalcClick(on); });
@@ -234,7 +238,8 @@ TForm_Bane_Calc::TForm_Bane_Calc(Application& app, QWidget* parent)
              [](Application& a) { a.participants.Form_Bane_Calc.Button_ReCalculate_BaneNrNowClick(); });
   auto* form = new QFormLayout;
   form->addRow(Label_Pulje, Edit_Pulje);
-  form->addRow(u("Navn:"), Edit_NewPulje);
+  Label_NewPulje = new QLabel(u("Navn:"), this);
+  form->addRow(Label_NewPulje, Edit_NewPulje);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(button("Ok, fortsæt", "Button_Ok",
                             [](Application& a) { a.participants.Form_Bane_Calc.Button_OkClick(); }));
@@ -263,6 +268,7 @@ void TForm_Bane_Calc::refresh() {
   setText(Edit_Pulje, model.Edit_Pulje);
   setText(Edit_NewPulje, model.Edit_NewPulje);
   Edit_NewPulje->setVisible(model.Edit_NewPulje_Visible);
+  Label_NewPulje->setVisible(model.Edit_NewPulje_Visible);
   Button_ReCalculate_BaneNrNow->setVisible(model.Button_ReCalculate_BaneNrNow_Visible);
   followVisible(model.visible);
 }
@@ -271,6 +277,7 @@ void TForm_Bane_Calc::refresh() {
 
 FixedCourtTextWindow::FixedCourtTextWindow(Application& app, QWidget* parent)
     : ModelWindow(app, "Form_Bane_FixedNr", parent) {
+  setWindowModality(Qt::ApplicationModal);
   setWindowTitle(toQ(app.participants.Form_Bane_FixedNr.Caption));
   Edit_Fixed_BaneNr_Text = new QLineEdit(this);
   Edit_Fixed_BaneNr_Text->setObjectName(QStringLiteral("Edit_Fixed_BaneNr_Text"));
@@ -283,7 +290,7 @@ FixedCourtTextWindow::FixedCourtTextWindow(Application& app, QWidget* parent)
              [](Application& a) { a.participants.Form_Bane_FixedNr.Button_Set_Fixed_TextClick(); }),
       0, 0);
   buttons->addWidget(
-      button("Fjern teksten", "Button_Clear_Text",
+      button("Slet teksten", "Button_Clear_Text",
              [](Application& a) { a.participants.Form_Bane_FixedNr.Button_Clear_TextClick(); }),
       0, 1);
   buttons->addWidget(button("Hjælp", "Button_Help",

@@ -37,6 +37,9 @@ class ModelWindow : public QWidget {
   void followVisible(bool visible);
 
   Application& app_;
+
+ private:
+  bool placed_ = false;  // the first show centres it on the main window
 };
 
 // "Rediger Deltagerliste": the editing buttons for the marked line.
@@ -106,6 +109,7 @@ class TForm_Bane_Calc : public ModelWindow {
   QCheckBox* CheckBox_BaneAutoCalc;
   QLabel* Label_Pulje;
   QLineEdit* Edit_Pulje;
+  QLabel* Label_NewPulje;
   QLineEdit* Edit_NewPulje;
   QPushButton* Button_ReCalculate_BaneNrNow;
 };

@@ -7,6 +7,7 @@
 
 #include "core/Application.h"
 #include "ui/QtText.h"
+#include "ui/WidgetHelpers.h"
 
 namespace turnova::ui {
 namespace {
@@ -20,7 +21,7 @@ QPushButton* button(const QString& text, const char* name) {
 }  // namespace
 
 TForm_AutoIncrWr_Trm::TForm_AutoIncrWr_Trm(Application& app, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app) {
+    : QWidget(parent, Qt::Tool), app_(app) {
   setObjectName(QStringLiteral("Form_AutoIncrWr_Trm"));
   setWindowTitle(QStringLiteral("Auto increment TRM filer"));
 
@@ -72,8 +73,7 @@ void TForm_AutoIncrWr_Trm::refresh() {
   Button_Continue->setText(toQ(model.Button_Continue_Caption()));
   Button_StopFile_Serie->setEnabled(model.Button_StopFile_Serie_Enabled());
   if (model.visible && !isVisible()) {
-    show();
-    raise();
+    showOverOwner(this, placed_);
     activateWindow();
   } else if (!model.visible && isVisible()) {
     hide();

@@ -30,6 +30,7 @@ class TForm_AutoIncrWr_Trm : public QWidget {
   Application& app_;
   QPushButton* Button_Continue;
   QPushButton* Button_StopFile_Serie;
+  bool placed_ = false;
 };
 
 }  // namespace turnova::ui

@@ -1,7 +1,10 @@
 #include "ui/GridView.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+
+#include <algorithm>
 
 #include "ui/TextGridModel.h"
 
@@ -28,7 +31,6 @@ void styleTable(QTableView* view) {
 GridView::GridView(TextGridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
   setModel(model);
   styleTable(this);
-  horizontalHeader()->setStretchLastSection(true);
   setupFrozenView();
   connect(model, &TextGridModel::layoutReset, this, &GridView::applyWidths);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
@@ -62,24 +64,61 @@ void GridView::setupFrozenView() {
 
 int GridView::shownWidth(int col) const {
   // The stored widths were made for a small 8-point font; the screen font is
-  // usually wider, and a header should never be cut.
+  // usually wider. A header is never cut, nor a club name; a runaway text is
+  // cut at the cap rather than widening the column past the screen.
+  constexpr int kContentCap = 280;
+  constexpr int kRowsMeasured = 1000;
   const double scale = std::clamp(fontMetrics().averageCharWidth() / 5.5, 1.0, 1.6);
   const QString header = model_->headerData(col, Qt::Horizontal).toString();
   const int headerWidth = horizontalHeader()->fontMetrics().horizontalAdvance(header) + 12;
   const int stored = model_->grid().colWidth(col);
   if (stored <= 0) return 0;
-  return std::max(static_cast<int>(stored * scale), headerWidth);
+  int content = 0;
+  const int rows = std::min(model_->rowCount(), kRowsMeasured);
+  const QFontMetrics metrics = fontMetrics();
+  for (int row = 0; row < rows && content < kContentCap; ++row) {
+    const QString text = model_->data(model_->index(row, col)).toString();
+    if (!text.isEmpty()) content = std::max(content, metrics.horizontalAdvance(text) + 12);
+  }
+  return std::max({static_cast<int>(stored * scale), headerWidth, std::min(content, kContentCap)});
+}
+
+void GridView::setStretchColumns(std::function<bool(int col)> stretches) {
+  stretches_ = std::move(stretches);
+  applyWidths();
+}
+
+void GridView::spreadSpareWidth() {
+  if (!stretches_ || fitted_.size() != static_cast<std::size_t>(model_->columnCount())) return;
+  int used = 0;
+  std::vector<int> takers;
+  for (int col = 0; col < model_->columnCount(); ++col) {
+    used += fitted_[col];
+    if (fitted_[col] > 0 && stretches_(col)) takers.push_back(col);
+  }
+  const int spare = viewport()->width() - used;
+  for (std::size_t i = 0; i < takers.size(); ++i) {
+    const int col = takers[i];
+    int width = fitted_[col];
+    if (spare > 0) width += spare / static_cast<int>(takers.size()) + (i < spare % takers.size() ? 1 : 0);
+    setColumnWidth(col, width);
+    frozen_->setColumnWidth(col, width);
+  }
+  updateFrozenGeometry();
 }
 
 void GridView::applyWidths() {
   fixedCols_ = std::min(model_->grid().fixedCols(), model_->columnCount());
+  fitted_.assign(static_cast<std::size_t>(model_->columnCount()), 0);
   for (int col = 0; col < model_->columnCount(); ++col) {
     const int width = shownWidth(col);
+    fitted_[static_cast<std::size_t>(col)] = width;
     setColumnWidth(col, width);
     frozen_->setColumnWidth(col, width);
     frozen_->setColumnHidden(col, col >= fixedCols_);
   }
   frozen_->setVisible(fixedCols_ > 0);
+  spreadSpareWidth();
   updateFrozenGeometry();
 }
 
@@ -96,6 +135,7 @@ void GridView::updateFrozenGeometry() {
 
 void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
+  spreadSpareWidth();
   updateFrozenGeometry();
 }
 

@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/WidgetHelpers.h"
+
 namespace turnova::ui {
 
-InfoTextWindow::InfoTextWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+InfoTextWindow::InfoTextWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("Form_InfoText"));
   resize(680, 520);
 
@@ -33,8 +35,7 @@ InfoTextWindow::InfoTextWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void InfoTextWindow::showText(const QString& caption, const QString& text) {
   setWindowTitle(caption);
   Memo_Text->setPlainText(text);
-  show();
-  raise();
+  showOverOwner(this, placed_);
   activateWindow();
   Button_Close->setFocus();
 }

@@ -20,6 +20,7 @@ class InfoTextWindow : public QWidget {
  private:
   QPlainTextEdit* Memo_Text;
   QPushButton* Button_Close;
+  bool placed_ = false;
 };
 
 }  // namespace turnova::ui

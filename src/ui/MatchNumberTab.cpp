@@ -151,6 +151,7 @@ bool MatchNumberTab::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* key = static_cast<QKeyEvent*>(event);
   if (event->type() == QEvent::KeyPress) {
+    if (!key->isAutoRepeat()) pressedKeys_[edit].insert(key->key());
     const MatchNumberKey page = key->key() == Qt::Key_PageUp     ? MatchNumberKey::PageUp
                                 : key->key() == Qt::Key_PageDown ? MatchNumberKey::PageDown
                                                                  : MatchNumberKey::Other;
@@ -165,12 +166,23 @@ bool MatchNumberTab::eventFilter(QObject* watched, QEvent* event) {
       key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
     return QWidget::eventFilter(watched, event);
   }
+  if (!releaseCounts(edit, key->key())) return QWidget::eventFilter(watched, event);
+  settle(edit);
   const std::string text = fromQ(edit->text());
   if (edit == Edit_ActiveKampNr) app_.matchNumbers.Edit_ActiveMatchNumberKeyUp(text);
   if (edit == Edit_Points_A) app_.matchNumbers.Edit_Points_AKeyUp(text);
   if (edit == Edit_Points_B) app_.matchNumbers.Edit_Points_BKeyUp(text);
   emit changed();
   return QWidget::eventFilter(watched, event);
+}
+
+bool MatchNumberTab::releaseCounts(QLineEdit* edit, int key) {
+  const bool pressedHere = pressedKeys_[edit].remove(key);
+  return pressedHere || edit->text() != settledText_.value(edit);
+}
+
+void MatchNumberTab::settle(QLineEdit* edit) {
+  settledText_[edit] = edit->text();
 }
 
 void MatchNumberTab::entered() {
@@ -196,6 +208,7 @@ void MatchNumberTab::refresh() {
   setText(Edit_Klub_B, app_.matchNumberEntry.page.Edit_Klub_B);
   setText(Edit_Points_A, app_.matchNumberEntry.page.Edit_Points_A);
   setText(Edit_Points_B, app_.matchNumberEntry.page.Edit_Points_B);
+  for (QLineEdit* edit : {Edit_ActiveKampNr, Edit_Points_A, Edit_Points_B}) settle(edit);
 }
 
 }  // namespace turnova::ui

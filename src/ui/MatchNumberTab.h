@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QSet>
+#include <QString>
 #include <QWidget>
 
 class QGroupBox;
@@ -31,6 +34,11 @@ class MatchNumberTab : public QWidget {
 
  private:
   QLineEdit* shown(const char* name);
+  // Whether a key release in `edit` is the organiser's typing: the release
+  // of a key pressed in the field, or one that left a new text. The release
+  // of the Enter that closed a message box is neither.
+  bool releaseCounts(QLineEdit* edit, int key);
+  void settle(QLineEdit* edit);
 
   Application& app_;
   QLabel* KampNrInfoPanel;
@@ -49,6 +57,8 @@ class MatchNumberTab : public QWidget {
   QLineEdit* Edit_Klub_B;
   QLineEdit* Edit_Points_A;
   QLineEdit* Edit_Points_B;
+  QHash<QLineEdit*, QSet<int>> pressedKeys_;
+  QHash<QLineEdit*, QString> settledText_;
 };
 
 // The state of the match numbers in a coloured panel, on every page that needs it.

@@ -24,6 +24,15 @@ ParticipantsTab::ParticipantsTab(Application& app, QWidget* parent) : QWidget(pa
   });
   StringGrid_Deltager = new GridView(model_, this);
   StringGrid_Deltager->setObjectName(QStringLiteral("StringGrid_Deltager"));
+  // Spare width goes to the players and clubs of the type, not to "Bane:".
+  StringGrid_Deltager->setStretchColumns([this](int col) {
+    const StaevneFormat type = app_.deltager.type();
+    for (const Lc name : {Lc::SpillerA, Lc::Klub, Lc::SpillerB, Lc::KlubB, Lc::SpillerC, Lc::SpillerD}) {
+      const int at = logicalColumn(type, static_cast<int>(name));
+      if (at == col && at != dcol::kPuljePrint) return true;
+    }
+    return false;
+  });
   StringGrid_Deltager->viewport()->installEventFilter(this);
   connect(StringGrid_Deltager->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {

@@ -8,11 +8,12 @@
 #include "core/Application.h"
 #include "core/PoolOverview.h"
 #include "ui/QtText.h"
+#include "ui/WidgetHelpers.h"
 
 namespace turnova::ui {
 
 PoolOverviewWindow::PoolOverviewWindow(Application& app, QWidget* parent)
-    : QWidget(parent, Qt::Window), app_(app) {
+    : QWidget(parent, Qt::Tool), app_(app) {
   setObjectName(QStringLiteral("Form_PuljeOverview"));
   setWindowTitle(QStringLiteral("Pulje overblik"));
   resize(420, 420);
@@ -44,8 +45,7 @@ void PoolOverviewWindow::recompute() {
 
 void PoolOverviewWindow::showOverview() {
   recompute();
-  show();
-  raise();
+  showOverOwner(this, placed_);
   activateWindow();
 }
 

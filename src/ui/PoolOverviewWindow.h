@@ -28,6 +28,7 @@ class PoolOverviewWindow : public QWidget {
 
   Application& app_;
   QPlainTextEdit* Memo_PuljeOverview;
+  bool placed_ = false;
 };
 
 }  // namespace turnova::ui

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,7 +68,6 @@ PrintTab::PrintTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
   left->addStretch();
   auto* right = new QVBoxLayout;
   right->addWidget(counters);
-  right->addWidget(buildLogoGroup());
   right->addStretch();
   layout->addLayout(left, 2);
   layout->addLayout(right, 1);
@@ -144,6 +142,7 @@ QWidget* PrintTab::buildScheduleGroup() {
     emit changed();
   });
   auto* folder = named(new QPushButton(u("Åbn fil folder")), "Button_OpenFileFolder");
+  folder->setToolTip(u("Åbner den folder, som alle filer er placeret i"));
   connect(folder, &QPushButton::clicked, this, [this] { app_.printing.Button_OpenFileFolderClick(); });
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(print);
@@ -191,22 +190,6 @@ QWidget* PrintTab::buildWinnerGroup() {
   return group;
 }
 
-QWidget* PrintTab::buildLogoGroup() {
-  auto* group = named(new QGroupBox(u("  Logo:  ")), "GroupBox_Logo");
-  ComboBox_Logo = named(new QComboBox, "ComboBox_Logo");
-  connect(ComboBox_Logo, &QComboBox::activated, this, [this](int index) {
-    app_.printing.ComboBox_LogoChange(index);
-    emit changed();
-  });
-  auto* help = named(new QPushButton(u("Hjælp")), "Button_LogoHelp");
-  connect(help, &QPushButton::clicked, this,
-          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::Logo)); });
-  auto* layout = new QHBoxLayout(group);
-  layout->addWidget(ComboBox_Logo, 1);
-  layout->addWidget(help);
-  return group;
-}
-
 QLineEdit* PrintTab::counter(const char* name) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QString::fromLatin1(name));
@@ -226,18 +209,6 @@ void PrintTab::refresh() {
   setText(Edit_WinnerListLevel, s.Edit_WinnerListLevel);
   CheckBox_OnlyRaekkeFinale->setChecked(s.CheckBox_OnlyRaekkeFinale);
   CheckBox_SidstePlads->setChecked(s.CheckBox_SidstePlads);
-  {
-    const QSignalBlocker block(ComboBox_Logo);
-    QStringList items;
-    for (const std::string& item : app_.logo.ComboBox_Logo_Items) items << toQ(item);
-    QStringList shownItems;
-    for (int i = 0; i < ComboBox_Logo->count(); ++i) shownItems << ComboBox_Logo->itemText(i);
-    if (items != shownItems) {
-      ComboBox_Logo->clear();
-      ComboBox_Logo->addItems(items);
-    }
-    ComboBox_Logo->setCurrentIndex(app_.logo.ComboBox_Logo_ItemIndex);
-  }
   Edit_AntalDeltagere->setText(toQ(app_.deltager.shownCounters.Edit_AntalDeltagere));
   Edit_Puljer->setText(toQ(app_.deltager.shownCounters.Edit_Puljer));
   Edit_Baner->setText(toQ(app_.deltager.shownCounters.Edit_Baner));

@@ -4,7 +4,6 @@
 
 class QButtonGroup;
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 
 namespace turnova {
@@ -30,7 +29,6 @@ class PrintTab : public QWidget {
   QLineEdit* counter(const char* name);
   QWidget* buildScheduleGroup();
   QWidget* buildWinnerGroup();
-  QWidget* buildLogoGroup();
 
   Application& app_;
   QLineEdit* Edit_AntalDeltagere;
@@ -47,7 +45,6 @@ class PrintTab : public QWidget {
   QLineEdit* Edit_WinnerListLevel;
   QCheckBox* CheckBox_OnlyRaekkeFinale;
   QCheckBox* CheckBox_SidstePlads;
-  QComboBox* ComboBox_Logo;
 };
 
 }  // namespace turnova::ui

@@ -13,19 +13,6 @@
 #include "ui/QtText.h"
 
 namespace turnova::ui {
-namespace {
-
-QString pathToQ(const std::filesystem::path& path) {
-  const std::u8string utf8 = path.u8string();
-  return QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(utf8.size()));
-}
-
-std::filesystem::path pathFromQ(const QString& path) {
-  const QByteArray utf8 = path.toUtf8();
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-}  // namespace
 
 QString qtFileFilter(const std::string& filter) {
   const QStringList parts = toQ(filter).split(QLatin1Char('|'));

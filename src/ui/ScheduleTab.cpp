@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -39,13 +40,18 @@ void SkemaView::applyLayout() {
   for (int col = 0; col < model_->columnCount(); ++col) {
     const int width = grid.colWidth(col);
     setColumnHidden(col, width <= 0);
-    // The header rows are never cut.
-    int header = 0;
-    for (int row = 0; row < std::min(2, model_->rowCount()); ++row) {
-      header = std::max(header, fontMetrics().horizontalAdvance(toQ(grid.cell(row, col))) + 10);
+    // Headers, row labels ("10:") and names are never cut; a runaway text
+    // stops at the cap.
+    constexpr int kContentCap = 320;
+    int content = 0;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+      content = std::max(content, fontMetrics().horizontalAdvance(toQ(grid.cell(row, col))) + 12);
     }
-    if (width > 0) setColumnWidth(col, std::max(static_cast<int>(width * scale), header));
+    if (width > 0)
+      setColumnWidth(col, std::max(static_cast<int>(width * scale), std::min(content, kContentCap)));
   }
+  // A pool opens at its left edge, with the names in sight.
+  horizontalScrollBar()->setValue(0);
   followCurrentCell();
 }
 

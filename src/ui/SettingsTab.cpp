@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -48,6 +49,7 @@ SettingsTab::SettingsTab(Application& app, QWidget* parent) : QWidget(parent), a
   titleForm->addRow(u("&Titel:"), Edit_StaevneNavn);
   titleForm->addRow(u("&Sted og dato:"), Edit_Location);
   left->addWidget(titles);
+  left->addWidget(buildLogoGroup());
   auto* notice = named(new QLabel, "Label_Notice");
   notice->setWordWrap(true);
   notice->setText(
@@ -187,6 +189,8 @@ QWidget* SettingsTab::buildCourtGroup() {
   RadioButton_CountUp = named(new QRadioButton(u("Tæl opad")), "RadioButton_CountUp");
   RadioButton_CountDown = named(new QRadioButton(u("Tæl nedad")), "RadioButton_CountDown");
   CheckBox_BaneInfoLocked = named(new QCheckBox(u("Fastlås Bane-numre")), "CheckBox_BaneInfoLocked");
+  CheckBox_BaneInfoLocked->setToolTip(
+      u("Hvis feltet markeres, fastholdes \"Bane numre\" (Kun aktuelt ved \"Sidste øjebliks\" ændringer)"));
   courtLayout->addWidget(RadioButton_CountUp, 0, 0);
   courtLayout->addWidget(RadioButton_CountDown, 1, 0);
   courtLayout->addWidget(CheckBox_BaneInfoLocked, 2, 0);
@@ -241,6 +245,22 @@ QWidget* SettingsTab::buildCourtGroup() {
   layout->addWidget(random);
   layout->addStretch();
   return column;
+}
+
+QWidget* SettingsTab::buildLogoGroup() {
+  auto* group = named(new QGroupBox(u("  Logo:  ")), "GroupBox_Logo");
+  ComboBox_Logo = named(new QComboBox, "ComboBox_Logo");
+  connect(ComboBox_Logo, &QComboBox::activated, this, [this](int index) {
+    app_.printing.ComboBox_LogoChange(index);
+    emit changed();
+  });
+  auto* help = named(new QPushButton(u("Hjælp")), "Button_LogoHelp");
+  connect(help, &QPushButton::clicked, this,
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::Logo)); });
+  auto* layout = new QHBoxLayout(group);
+  layout->addWidget(ComboBox_Logo, 1);
+  layout->addWidget(help);
+  return group;
 }
 
 QWidget* SettingsTab::buildReadGroup() {
@@ -321,6 +341,18 @@ bool SettingsTab::eventFilter(QObject* watched, QEvent* event) {
 
 void SettingsTab::refresh() {
   const Settings& s = app_.settings;
+  {
+    const QSignalBlocker block(ComboBox_Logo);
+    QStringList items;
+    for (const std::string& item : app_.logo.ComboBox_Logo_Items) items << toQ(item);
+    QStringList shownItems;
+    for (int i = 0; i < ComboBox_Logo->count(); ++i) shownItems << ComboBox_Logo->itemText(i);
+    if (items != shownItems) {
+      ComboBox_Logo->clear();
+      ComboBox_Logo->addItems(items);
+    }
+    ComboBox_Logo->setCurrentIndex(app_.logo.ComboBox_Logo_ItemIndex);
+  }
   {
     const QSignalBlocker block(typeButtons_);
     if (auto* button = typeButtons_->button(s.RadioGroup_StaevneFormat)) button->setChecked(true);

@@ -4,6 +4,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,7 +19,7 @@ class Application;
 namespace turnova::ui {
 
 // The tab "Indstillinger": type, pool sizes, title and place, courts,
-// distribution key, shuffling and the read button.
+// distribution key, shuffling, the printouts' logo and the read button.
 class SettingsTab : public QWidget {
   Q_OBJECT
 
@@ -41,6 +42,7 @@ class SettingsTab : public QWidget {
   QWidget* buildTypeGroup();
   QWidget* buildPoolGroup();
   QWidget* buildCourtGroup();
+  QWidget* buildLogoGroup();
   QWidget* buildReadGroup();
   QWidget* buildFilesGroup();
   QPushButton* helpButton(const char* name, int topic, const QString& text = {});
@@ -65,6 +67,7 @@ class SettingsTab : public QWidget {
   QPushButton* Button_UpdateSavedTrmFile;
   QPushButton* Button_AutoIncr_Next_file;
   QCheckBox* CheckBox_Debug;
+  QComboBox* ComboBox_Logo;
 };
 
 }  // namespace turnova::ui

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -24,6 +26,18 @@ W* named(W* widget, const char* name) {
 inline void setText(QLineEdit* edit, const std::string& cp1252) {
   const QString text = toQ(cp1252);
   if (edit->text() != text) edit->setText(text);
+}
+
+// Shows a window that the main window owns: the first time over the middle
+// of its owner, afterwards where the organiser left it for the session.
+inline void showOverOwner(QWidget* window, bool& placed) {
+  if (!placed && window->parentWidget() != nullptr) {
+    const QRect owner = window->parentWidget()->window()->frameGeometry();
+    window->move(owner.center() - QPoint(window->width() / 2, window->height() / 2));
+    placed = true;
+  }
+  window->show();
+  window->raise();
 }
 
 }  // namespace turnova::ui

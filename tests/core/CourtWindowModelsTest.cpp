@@ -162,3 +162,36 @@ TEST_F(CourtDialogs, FixedTextSetsEveryPoolAndLocksClearingRenumbers) {
   w.Button_CloseClick();
   EXPECT_FALSE(w.visible);
 }
+
+// A new pool or class renumbers what follows: with match numbers formed the
+// organiser is asked before the court dialog opens, and Cancel opens nothing.
+TEST_F(CourtDialogs, NewPoolAndNewClassAskAboutMatchNumbersFirst) {
+  build({{"M1", {4, 4}}, {"A1", {4}}});
+  app.matchNumbers.Button_DanAlleKampNumreClick();
+  ASSERT_TRUE(app.kampNr.exist());
+  struct Case {
+    const char* button;
+    void (EditParticipantsModel::*click)();
+    bool typeQuestion;
+  };
+  const Case cases[] = {
+      {"Ny PULJE", &EditParticipantsModel::ButtonInsertNewPuljeClick, false},
+      {"Ny RÆKKE", &EditParticipantsModel::Button_InsertNewRaekkeClick, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    mark(8);
+    if (c.typeQuestion) desktop.answer(Answer::Yes);
+    desktop.answer(Answer::Cancel);
+    (app.participants.Form_Rediger.*c.click)();
+    EXPECT_EQ(desktop.messages.back().caption, "Advarsel mod funktion! ");
+    EXPECT_FALSE(app.participants.Form_Bane_Calc.visible);
+
+    mark(8);
+    if (c.typeQuestion) desktop.answer(Answer::Yes);
+    desktop.answer(Answer::Ok);
+    (app.participants.Form_Rediger.*c.click)();
+    EXPECT_TRUE(app.participants.Form_Bane_Calc.visible);
+    app.participants.Form_Bane_Calc.Button_CloseClick();
+  }
+}

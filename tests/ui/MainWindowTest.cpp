@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -11,12 +12,14 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "ScriptedDesktop.h"
 #include "core/Application.h"
+#include "core/ParticipantColumns.h"
 #include "core/PoolSizeLines.h"
 #include "text/Cp1252.h"
 #include "ui/PoolOverviewWindow.h"
@@ -212,6 +215,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(child<QLineEdit>("Edit_Points_B")->text(), u("20"));
   }
 
+  // The Enter that closes "Fejl i indtastet værdi" is released in the field;
+  // that release must not register the value again and reopen the box.
+  void theReleaseOfTheKeyThatClosedABoxRegistersNothing() {
+    readExample("par-utf8-bom.txt");
+    window->poolOverview()->hide();
+    click("Button_DanAlleKampNumre");
+    tabs()->setCurrentIndex(5);
+    auto* number = child<QLineEdit>("Edit_ActiveKampNr");
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("100"));
+    auto* pointsA = child<QLineEdit>("Edit_Points_A");
+    pointsA->setFocus();
+    const std::size_t before = desktop->messages.size();
+    QTest::keyClicks(pointsA, QStringLiteral("5"));
+    QCOMPARE(desktop->messages.size(), before + 1);
+    QCOMPARE(desktop->messages.back().text, std::string("Fejl i indtastet værdi"));
+    QTest::keyRelease(pointsA, Qt::Key_Return);
+    QTest::keyRelease(number, Qt::Key_Return);
+    QCOMPARE(desktop->messages.size(), before + 1);
+  }
+
   void printButtonsReachThePrintouts() {
     tabs()->setCurrentWidget(child<QWidget>("TabSheet_PrintOut"));
     click("Button_Print");
@@ -241,6 +265,80 @@ class MainWindowTest : public QObject {
     QCOMPARE(grid->model()->rowCount(), rowsBefore - 1);
     click("Button_CloseWindow");
     QVERIFY(!rediger->isVisible());
+  }
+
+  // The tool windows open over the middle of the main window, stay owned by
+  // it, and keep where the organiser moved them.
+  void toolWindowsOpenOverTheMainWindowAndKeepTheirPlace() {
+    window->move(200, 100);
+    readExample("par-utf8-bom.txt");
+    auto* overview = window->poolOverview();
+    QVERIFY(overview->isVisible());
+    QCOMPARE(overview->parentWidget(), window.get());
+    QVERIFY(overview->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(window->frameGeometry().contains(overview->frameGeometry().center()));
+    overview->hide();
+
+    auto* grid = child<QAbstractItemView>("StringGrid_Deltager");
+    tabs()->setCurrentWidget(child<QWidget>("TabSheet_Deltager"));
+    const QRect cell = grid->visualRect(grid->model()->index(1, 3));
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.center());
+    auto* rediger = child<QWidget>("Form_Rediger");
+    QVERIFY(window->frameGeometry().contains(rediger->frameGeometry().center()));
+    QVERIFY(rediger->minimumWidth() > rediger->fontMetrics().horizontalAdvance(rediger->windowTitle()));
+    rediger->move(5, 5);
+    click("Button_CloseWindow");
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.center());
+    QCOMPARE(rediger->pos(), QPoint(5, 5));
+  }
+
+  // The court dialog holds a row of the table: nothing else may be used
+  // while it is open. Its texts are the ones the organiser reads in the help.
+  void theCourtDialogsAreModalWithTheirTexts() {
+    readExample("par-utf8-bom.txt");
+    window->poolOverview()->hide();
+    auto* calc = child<QWidget>("Form_Bane_Calc");
+    auto* fixed = child<QWidget>("Form_Bane_FixedNr");
+    QCOMPARE(calc->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(fixed->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(child<QAbstractButton>("CheckBox_BaneAutoCalc")->text(),
+             u("Automatisk beregning af puljens banenumre"));
+    QCOMPARE(child<QAbstractButton>("Button_Clear_Text")->text(), u("Slet teksten"));
+    QCOMPARE(
+        child<QWidget>("CheckBox_BaneInfoLocked")->toolTip(),
+        u("Hvis feltet markeres, fastholdes \"Bane numre\" (Kun aktuelt ved \"Sidste øjebliks\" ændringer)"));
+    QCOMPARE(child<QWidget>("Button_OpenFileFolder")->toolTip(),
+             u("Åbner den folder, som alle filer er placeret i"));
+    // The logo is chosen among the settings.
+    QVERIFY(child<QWidget>("TabSheet_Indstilning")->isAncestorOf(child<QWidget>("ComboBox_Logo")));
+
+    // Mode 0 hides the new name with its label.
+    app->participants.Form_Bane_Calc.open(1, 0);
+    window->refreshAll();
+    QVERIFY(calc->isVisible());
+    QVERIFY(child<QWidget>("Edit_NewPulje")->isHidden());
+    const auto labels = calc->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+      if (label->text() == u("Navn:")) QVERIFY(label->isHidden());
+    }
+    click("Button_Close");
+  }
+
+  // Club names are not cut, and the spare width goes to the name columns.
+  void participantColumnsFitTheirContent() {
+    window->resize(1366, 768);
+    readExample("par-utf8-bom.txt");
+    window->poolOverview()->hide();
+    tabs()->setCurrentWidget(child<QWidget>("TabSheet_Deltager"));
+    auto* grid = child<QTableView>("StringGrid_Deltager");
+    auto* model = grid->model();
+    const int club = logicalColumn(StaevneFormat::Par, static_cast<int>(Lc::Klub));
+    const int court = logicalColumn(StaevneFormat::Par, static_cast<int>(Lc::Bane));
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const QString text = model->data(model->index(row, club)).toString();
+      QVERIFY2(grid->fontMetrics().horizontalAdvance(text) < grid->columnWidth(club), qPrintable(text));
+    }
+    QVERIFY(grid->columnWidth(court) < 200);
   }
 
   void draggingALineMovesTheEntry() {
@@ -280,6 +378,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(app->tilmelding.StringGrid_Tilmelding.cell(1, 1).size(), size_t(10 * 1024 * 1024));
     QCOMPARE(gridText(0, 1).size(), 501);
     QCOMPARE(gridText(0, 2), u("Bo"));
+  }
+
+  void clearingEveryResultNeedsTheDebugFlag() {
+    readExample("par-utf8-bom.txt");
+    tabs()->setCurrentIndex(6);  // "Avanceret"
+    QVERIFY(child<QGroupBox>("GroupBox_Avanc_Debug")->isHidden());
+    tabs()->setCurrentIndex(0);
+    click("CheckBox_Debug");
+    tabs()->setCurrentIndex(6);
+    QVERIFY(!child<QGroupBox>("GroupBox_Avanc_Debug")->isHidden());
   }
 
   void debugFlagShowsAllRegistrationColumns() {

@@ -1,11 +1,18 @@
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "ui/DanishTranslation.h"
 #include "ui/InfoTextWindow.h"
 #include "ui/QtDesktop.h"
+#include "ui/QtText.h"
 
 using namespace turnova;
 
@@ -42,6 +49,38 @@ class QtDesktopTest : public QObject {
              u("Text filer (*.txt);;Alle filer (*.*)"));
     QCOMPARE(ui::qtFileFilter("TRM filer|*.trm"), u("TRM filer (*.trm)"));
     QCOMPARE(ui::qtFileFilter(""), QString());
+  }
+
+  // Qt's own dialogs and menus speak Danish, whatever the machine's language.
+  void qtTextsAreDanish() {
+    QVERIFY(ui::installDanishTranslation(*qApp));
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), u("Annuller"));
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* fileNameLabel = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
+    QVERIFY(fileNameLabel != nullptr);
+    QCOMPARE(fileNameLabel->text().remove(QLatin1Char('&')), u("Filnavn:"));
+
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList actions;
+    for (QAction* a : menu->actions()) {
+      if (!a->isSeparator()) actions << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    }
+    QCOMPARE(actions.first(), u("Fortryd"));
+    QCOMPARE(actions.last(), u("Markér alt"));
+    QCOMPARE(QLocale().language(), QLocale::Danish);
+  }
+
+  // A folder or file name with æøå keeps its letters both ways, whatever the
+  // platform's narrow encoding.
+  void pathsCrossAsUtf8() {
+    const QString name = u("/tmp/Stævner/Årø Kroket.trm");
+    const std::filesystem::path path = ui::pathFromQ(name);
+    QCOMPARE(path.u8string(), std::u8string(u8"/tmp/Stævner/Årø Kroket.trm"));
+    QCOMPARE(ui::pathToQ(path), name);
   }
 
   void messageBoxesHaveDanishButtonsAndGiveTheAnswer() {
