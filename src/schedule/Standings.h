@@ -15,8 +15,8 @@ constexpr int kSheetCapacity = 43;
 
 // The working record of one pool's results. score[c][r] is what entry r
 // scored against entry c (in "4 mands mix": what player r's side scored in
-// match c); an empty or non-numeric cell counts 0. played[c][r] tells the
-// two apart from a typed 0: the cell holds a number.
+// match c); an empty or non-numeric cell counts 0. played[c][r] says whether
+// the cell holds a number, which tells such a cell from a typed 0.
 struct ResultSheet {
   using Column = std::array<int, kSheetCapacity>;
 
