@@ -14,7 +14,7 @@ const std::array<TypeInfo, kStaevneFormatCount>& typeTable() {
       {std::string("Normalt stævne (Par)"_cp), 4, 8, 42, "5", true, true, true, false},
       {std::string("Enkeltmand"_cp), 3, 7, 42, "5", false, true, true, false},
       {std::string("2 klubber"_cp), 5, 9, 42, "5", true, true, false, false},
-      {std::string("Hold turnering"_cp), 6, 10, 21, "2", false, true, false, true},
+      {std::string("Hold turnering"_cp), 6, 10, 10, "2", false, true, false, true},
       {std::string("4 mands mix"_cp), 3, 7, 42, "5", false, false, true, false},
   }};
   return table;

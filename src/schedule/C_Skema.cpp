@@ -255,6 +255,7 @@ void C_Skema::recalculate(bool warnTies) {
       const int v = text::toIntDef(g.cell(row, l.opponentColumn(c)), kNoNumber);
       sheet_.score[c][entry] = v == kNoNumber ? 0 : v;
       if (c >= l.resultColumnCount() || l.isOwn(c, entry)) continue;
+      sheet_.played[c][entry] = v != kNoNumber;
       if (v == kNoNumber) {
         allNumbers = false;
       } else {

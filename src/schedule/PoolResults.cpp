@@ -1,6 +1,7 @@
 #include "schedule/PoolResults.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/C_Deltager.h"
 #include "text/TextUtil.h"
@@ -50,7 +51,11 @@ void fillSheet(const C_Deltager& deltager, int firstRow, ResultSheet& sheet) {
   sheet.count = n;
   for (int r = 0; r < n; ++r) {
     const int row = participantRow(type, firstRow, r);
-    for (int c = 0; c < n; ++c) sheet.score[c][r] = deltager.number(row, resultColumn(type, n, r, c));
+    for (int c = 0; c < n; ++c) {
+      const std::optional<int> points = text::toInt(deltager.cell(row, resultColumn(type, n, r, c)));
+      sheet.score[c][r] = points.value_or(0);
+      sheet.played[c][r] = points.has_value() && isMatchCell(type, c, r);
+    }
     if (transfer) {
       sheet.transferredTwenties[r] = deltager.number(row, transferTwentiesColumn(type, r));
       sheet.transferredPoints[r] = deltager.number(row, transferPointsColumn(type, r));

@@ -24,11 +24,8 @@ bool checkResults(const C_Deltager& deltager, Desktop& desktop, bool quiet) {
       for (int j = 0; j < n; ++j) {
         if (!isMatchCell(type, j, i)) continue;
         const std::string& a = deltager.cell(participantRow(type, first, i), resultColumn(type, n, i, j));
-        ResultCode code = checkCellText(a);
-        if (code == ResultCode::Ok) {
-          const std::string& b = deltager.cell(participantRow(type, first, j), resultColumn(type, n, j, i));
-          code = text::toIntDef(b, -1) < 0 ? ResultCode::Incomplete : checkPair(a, b);
-        }
+        const std::string& b = deltager.cell(participantRow(type, first, j), resultColumn(type, n, j, i));
+        const ResultCode code = checkPair(a, b);
         if ((static_cast<int>(code) & ~1) == 0) continue;
         found = true;
         const std::string text =

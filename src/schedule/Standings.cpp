@@ -32,9 +32,9 @@ ResultCode checkCellText(std::string_view text) {
 ResultCode checkPair(std::string_view result, std::string_view mirror) {
   const ResultCode own = checkCellText(result);
   if (own != ResultCode::Ok) return own;
-  const int b = text::toIntDef(text::trim(mirror), -1);
+  const int b = text::toIntDef(mirror, -1);
   if (b < 0) return ResultCode::Incomplete;
-  const int a = text::toIntDef(text::trim(result), 0);
+  const int a = text::toIntDef(result, 0);
   if (a == 20 && b == 20) return ResultCode::TwoTwenties;
   if (a == 20 || b == 20) return ResultCode::Ok;
   return ResultCode::NoTwenties;
@@ -61,9 +61,17 @@ bool reportResult(ResultCode code, Desktop& desktop) {
 
 namespace {
 
-// Who of two level items won their mutual match: +1 the first, -1 the
-// second, 0 when it does not separate them.
+// Who of two level items won their mutual meeting: +1 the first, -1 the
+// second, 0 when it does not separate them. A meeting that is not fully
+// played decides nothing: an empty cell is a match still to come, not one
+// the other side lost.
 int mutualWinner(const ResultSheet& sheet, bool teams, int a, int b) {
+  const int width = teams ? 2 : 1;
+  for (int i = width * a; i < width * a + width; ++i) {
+    for (int j = width * b; j < width * b + width; ++j) {
+      if (!sheet.played[i][j] || !sheet.played[j][i]) return 0;
+    }
+  }
   if (!teams) {
     const int aScored = sheet.score[b][a];
     const int bScored = sheet.score[a][b];
@@ -92,11 +100,12 @@ bool computeStandings(RankingRecord& ranking, ResultSheet& sheet, StaevneFormat 
     sheet.plus[r] = sheet.minus[r] = sheet.total[r] = sheet.twenties[r] = sheet.placement[r] = 0;
   }
 
-  long long scored = 0;
-  for (int c = 0; c < n; ++c) {
-    for (int r = 0; r < n; ++r) scored += sheet.score[c][r];
+  // A typed 0 is a result like any other; only a pool without any is unranked.
+  bool anyPlayed = false;
+  for (int r = 0; r < n && !anyPlayed; ++r) {
+    for (int c = 0; c < columns; ++c) anyPlayed = anyPlayed || ((c != r || mix) && sheet.played[c][r]);
   }
-  if (scored <= 0) return false;
+  if (!anyPlayed) return false;
 
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c < columns; ++c) {

@@ -15,7 +15,8 @@ constexpr int kSheetCapacity = 43;
 
 // The working record of one pool's results. score[c][r] is what entry r
 // scored against entry c (in "4 mands mix": what player r's side scored in
-// match c); an empty or non-numeric cell counts 0.
+// match c); an empty or non-numeric cell counts 0. played[c][r] says whether
+// the cell holds a number, which tells such a cell from a typed 0.
 struct ResultSheet {
   using Column = std::array<int, kSheetCapacity>;
 
@@ -23,6 +24,7 @@ struct ResultSheet {
   Column transferredTwenties{};
   Column transferredPoints{};
   std::array<Column, kSheetCapacity> score{};
+  std::array<std::array<bool, kSheetCapacity>, kSheetCapacity> played{};
   Column plus{};
   Column minus{};
   Column total{};
@@ -71,9 +73,10 @@ bool reportResult(ResultCode code, Desktop& desktop);
 // The text of a code as the result check names it; empty for the others.
 const std::string& resultCodeText(ResultCode code);
 
-// Fills plus, minus, total, twenties and placement of the sheet. Returns
-// true when entries stay level even on their mutual match and `warn` asks
-// for the warning (never in "4 mands mix").
+// Fills plus, minus, total, twenties and placement of the sheet; nothing is
+// ranked while no match cell holds a number. Returns true when entries stay
+// level even on their mutual match and `warn` asks for the warning (never in
+// "4 mands mix").
 bool computeStandings(RankingRecord& ranking, ResultSheet& sheet, StaevneFormat type, bool warn);
 
 // Asks whether to go on showing the warning about entries that stay level;

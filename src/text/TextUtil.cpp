@@ -28,19 +28,25 @@ std::string upperCase(std::string_view s) {
   return out;
 }
 
-int toIntDef(std::string_view s, int fallback) {
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  s.remove_prefix(i);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return fallback;
+std::optional<int> toInt(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && s.front() == '-') return std::nullopt;
+  }
+  if (s.empty()) return std::nullopt;
   long long value = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (error != std::errc() || end != s.data() + s.size()) return fallback;
+  if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    return fallback;
+    return std::nullopt;
   }
   return static_cast<int>(value);
+}
+
+int toIntDef(std::string_view s, int fallback) {
+  return toInt(s).value_or(fallback);
 }
 
 std::string intToStr(long long value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,11 @@ std::string trim(std::string_view s);
 // Upper case of a Windows-1252 text: a-z and the Latin-1 letters (æ ø å é ...).
 std::string upperCase(std::string_view s);
 
-// Whole number of a cell text: optional blanks, an optional sign, digits and
-// nothing else. Anything else, or a value outside int, gives `fallback`.
+// Whole number of a cell text: an optional sign and digits, with blanks at
+// either end ignored as trim() ignores them, since a typed "20 " looks like
+// 20 to everyone who reads the cell. Anything else, or a value outside int,
+// is no number.
+std::optional<int> toInt(std::string_view s);
 int toIntDef(std::string_view s, int fallback);
 
 std::string intToStr(long long value);

@@ -239,6 +239,36 @@ TEST_F(PoolBuilding, PoolSizeLinesAreCheckedOncePerLine) {
   EXPECT_EQ(table().linePoolSize[2], 42);
 }
 
+TEST_F(PoolBuilding, HoldPoolsHoldAtMostTenTeams) {
+  struct Case {
+    const char* memo;
+    int teams;
+    bool tooLarge;
+    std::vector<int> sizes;
+  };
+  const Case cases[] = {
+      {"M1=10", 10, false, {10}},
+      {"M1=11", 11, true, {6, 5}},
+      {"M1=21", 21, true, {7, 7, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.memo);
+    desktop.messages.clear();
+    Texts teams;
+    for (int i = 1; i <= c.teams; ++i) {
+      const std::string t = std::to_string(i);
+      teams.push_back("A" + t + ", B" + t + ", C" + t + ", D" + t + ", Klub" + t + ", M1");
+    }
+    ASSERT_TRUE(read(3, c.memo, teams));
+    const auto large = std::count_if(desktop.messages.begin(), desktop.messages.end(), [](const auto& m) {
+      return m.text == " Fejl i definition af \"Pulje størrelse\": Puljen er for STOR...";
+    });
+    EXPECT_EQ(large, c.tooLarge ? 1 : 0);
+    EXPECT_EQ(poolSizes(), c.sizes);
+    EXPECT_EQ(table().linePoolSize[0], 10);
+  }
+}
+
 TEST_F(PoolBuilding, ThreeHundredLinesStopWithInternalError1000) {
   Texts lines = singles(distinctClubs(300));
   ASSERT_FALSE(read(1, "M1=4", lines));

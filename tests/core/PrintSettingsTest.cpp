@@ -27,7 +27,8 @@ TEST(PrintSettings, BoundedAndWrittenBackAsNumbers) {
       {"121", "22", true, "120", "21", 120, 21},
       {"85", "10", true, "85", "10", 85, 10},
       {" 80", "+12", false, "80", "12", 80, 12},
-      {" 80 ", "12 ", false, "40", "0", 40, 0},  // a trailing blank makes it no number
+      {" 80 ", "12\t", false, "80", "12", 80, 12},  // blanks around a number are no part of it
+      {"8 0", "1 2", false, "40", "0", 40, 0},      // blanks inside one make it no number
   };
   for (Case c : cases) {
     const std::string label = "\"" + c.size + "\", \"" + c.limit + "\"";

@@ -70,3 +70,14 @@ TEST_F(ResultCheck, RefusedForMix) {
   EXPECT_EQ(desktop.messages[0].text, "Denne funktion kan ikke udføres på stævnetypen \"4 mands mix\"");
   EXPECT_EQ(desktop.messages[0].caption, "");
 }
+
+TEST_F(ResultCheck, BlanksAroundANumberAreNoFinding) {
+  pools(StaevneFormat::Par, {3});
+  store(0, 0, 1, "20 ");
+  store(0, 1, 0, "12");
+  store(0, 0, 2, " 4");
+  store(0, 2, 0, "20\t");
+  app.schedule.Button_CheckPuljeResultClick();
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, "Ingen fejl fundet");
+}

@@ -22,7 +22,7 @@ TEST(StaevneFormat, TypeTableShapesTheTables) {
       {StaevneFormat::Par, "Normalt stævne (Par)", 4, 8, 42, "5", false, true},
       {StaevneFormat::Enkeltmand, "Enkeltmand", 3, 7, 42, "5", true, false},
       {StaevneFormat::ToKlubber, "2 klubber", 5, 9, 42, "5", false, true},
-      {StaevneFormat::Hold, "Hold turnering", 6, 10, 21, "2", false, false},
+      {StaevneFormat::Hold, "Hold turnering", 6, 10, 10, "2", false, false},
       {StaevneFormat::FireMandsMix, "4 mands mix", 3, 7, 42, "5", true, false},
   };
   for (const Case& c : cases) {
@@ -95,8 +95,10 @@ TEST(PuljeDef, ReadsALineTheWayPoolBuildingDoes) {
       {"M1=x", StaevneFormat::Par, "M1=x", "M1", 0, P::TooSmall},
       {"M1=", StaevneFormat::Par, "M1=", "M1", 0, P::TooSmall},
       {"M1=50", StaevneFormat::Par, "M1=50", "M1", 42, P::TooLarge},
-      {"M1=30", StaevneFormat::Hold, "M1=30", "M1", 21, P::TooLarge},
-      {"M1=21", StaevneFormat::Hold, "M1=21", "M1", 21, P::None},
+      {"M1=30", StaevneFormat::Hold, "M1=30", "M1", 10, P::TooLarge},
+      {"M1=11", StaevneFormat::Hold, "M1=11", "M1", 10, P::TooLarge},
+      {"M1=10", StaevneFormat::Hold, "M1=10", "M1", 10, P::None},
+      {"M1=42", StaevneFormat::Par, "M1=42", "M1", 42, P::None},
       {"M1=100", StaevneFormat::Par, "M1=100", "M1", 10, P::None},  // two characters of size
       {"M1 4", StaevneFormat::Par, "M14", "", 0, P::MissingEquals},
       {"", StaevneFormat::Par, "", "", 0, P::None},

@@ -501,3 +501,35 @@ TEST(ScheduleLayout, OptionalColumnsPerFamily) {
     }
   }
 }
+
+TEST_F(Skema, EveryCellHoldingANumberCountsInTheSums) {
+  show(StaevneFormat::Par, {2});
+  typeResult(0, 1, "0");
+  app.schedule.StringGrid_SkemaClick();
+  EXPECT_EQ(at(s() + 1, 2), "0");
+  EXPECT_EQ(at(s() + 2, 2), "0");
+  EXPECT_EQ(table().cell(first(0), dcol::kR20), "0");
+
+  // A blank after a result is no reason to count it 0 or the pool incomplete.
+  typeResult(0, 1, "20 ");
+  typeResult(1, 0, "12");
+  app.schedule.StringGrid_SkemaClick();
+  EXPECT_EQ(at(s() + 1, 2), "1");
+  EXPECT_EQ(at(s() + 2, 2), "20");
+  EXPECT_TRUE(skema().placementsShown());
+  EXPECT_EQ(at(s() + 7, 2), "1");
+  EXPECT_EQ(at(s() + 7, 3), "2");
+}
+
+TEST_F(Skema, HoldTeamsThatHaveNotMetShareThePlace) {
+  pools(StaevneFormat::Hold, {3});
+  for (const auto& [winner, loser] :
+       std::vector<std::pair<int, int>>{{0, 4}, {0, 5}, {4, 1}, {5, 1}, {2, 4}, {2, 5}, {4, 3}, {5, 3}}) {
+    match(0, winner, loser, 20, 12);
+  }
+  app.schedule.TabSheet_SkemaShow();
+  app.schedule.CheckBox_ShowResultColumnClick(true);
+  EXPECT_EQ(at(s() + 7, 2), "2");
+  EXPECT_EQ(at(s() + 7, 4), "2");
+  EXPECT_EQ(at(s() + 7, 6), "1");
+}

@@ -18,6 +18,7 @@ ResultSheet sheetOf(int n, const std::vector<Match>& matches) {
   for (const Match& m : matches) {
     sheet.score[m.b][m.a] = m.pa;
     sheet.score[m.a][m.b] = m.pb;
+    sheet.played[m.b][m.a] = sheet.played[m.a][m.b] = true;
   }
   return sheet;
 }
@@ -130,6 +131,7 @@ TEST(ComputeStandings, TransferredValuesCountOnceSomethingIsPlayed) {
 
   sheet.score[2][1] = 20;  // 2 beats 3 20-12
   sheet.score[1][2] = 12;
+  sheet.played[2][1] = sheet.played[1][2] = true;
   computeStandings(ranking, sheet, StaevneFormat::Par, false);
   EXPECT_EQ(sheet.twenties[0], 3);
   EXPECT_EQ(sheet.total[0], 37);
@@ -142,7 +144,10 @@ TEST(ComputeStandings, MixHasOnlyPlusPointsAndNoTieBreak) {
   sheet.count = 4;
   const int scores[3][4] = {{20, 20, 12, 12}, {12, 20, 12, 20}, {20, 16, 16, 20}};
   for (int c = 0; c < 3; ++c) {
-    for (int r = 0; r < 4; ++r) sheet.score[c][r] = scores[c][r];
+    for (int r = 0; r < 4; ++r) {
+      sheet.score[c][r] = scores[c][r];
+      sheet.played[c][r] = true;
+    }
   }
   RankingRecord ranking;
   EXPECT_FALSE(computeStandings(ranking, sheet, StaevneFormat::FireMandsMix, true));
@@ -174,6 +179,44 @@ TEST(ComputeStandings, HoldRanksTeamsAndBreaksTiesOnTheirFourMatches) {
   sheet = sheetOf(4, matches);
   EXPECT_TRUE(computeStandings(ranking, sheet, StaevneFormat::Hold, true));
   EXPECT_EQ(places(sheet), (std::vector<int>{1, 0, 1, 0}));
+}
+
+TEST(ComputeStandings, AMeetingNotFullyPlayedDecidesNothing) {
+  // Teams A (rows 0, 1), B (2, 3), C (4, 5); every match 20-12. A and B each
+  // split their four matches with C, so they stand level on two 20s and 0.
+  const auto win = [](std::vector<Match>& matches, int winner, int loser) {
+    matches.push_back({winner, loser, 20, 12});
+  };
+  std::vector<Match> againstC;
+  win(againstC, 0, 4), win(againstC, 0, 5), win(againstC, 4, 1), win(againstC, 5, 1);
+  win(againstC, 2, 4), win(againstC, 2, 5), win(againstC, 4, 3), win(againstC, 5, 3);
+  struct Case {
+    const char* meeting;
+    std::vector<std::pair<int, int>> wins;  // A against B: winner and loser rows
+    std::vector<int> places;
+  };
+  const Case cases[] = {
+      {"not begun", {}, {2, 0, 2, 0, 1, 0}},
+      {"one match each, two to come", {{0, 2}, {3, 1}}, {2, 0, 2, 0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meeting);
+    std::vector<Match> matches = againstC;
+    for (const auto& [winner, loser] : c.wins) win(matches, winner, loser);
+    ResultSheet sheet = sheetOf(6, matches);
+    RankingRecord ranking;
+    computeStandings(ranking, sheet, StaevneFormat::Hold, false);
+    EXPECT_EQ(places(sheet), c.places);
+  }
+}
+
+TEST(ComputeStandings, TypedZerosAreResults) {
+  ResultSheet sheet = sheetOf(3, {});
+  sheet.played[1][0] = true;  // entry 1 has 0 against entry 2, nothing else is typed
+  RankingRecord ranking;
+  EXPECT_FALSE(computeStandings(ranking, sheet, StaevneFormat::Par, false));
+  EXPECT_EQ(ranking.count, 3);
+  EXPECT_EQ(places(sheet), (std::vector<int>{1, 1, 1}));
 }
 
 class TieWarningTest : public DesktopTest {};
@@ -260,4 +303,73 @@ TEST_F(PoolRecompute, ReturnMatchCopiesTakeTheirTransferInAChain) {
   table().setCell(first(2), dcol::kI20, "");
   recomputePool(table(), first(0));
   EXPECT_EQ(table().cell(first(2), dcol::kI20), "");
+}
+
+TEST_F(PoolRecompute, EveryCellHoldingANumberCounts) {
+  using Texts = std::vector<std::string>;
+  struct Case {
+    const char* a;  // entry 1 against entry 2
+    const char* b;  // entry 2 against entry 1
+    Texts twenties, plus, placement;
+  };
+  const Case cases[] = {
+      {"20 ", "12", {"1", "0", "0"}, {"20", "12", "0"}, {"1", "3", "2"}},
+      {" 20\t", " 12 ", {"1", "0", "0"}, {"20", "12", "0"}, {"1", "3", "2"}},
+      {"0", "", {"0", "0", "0"}, {"0", "0", "0"}, {"1", "1", "1"}},
+      {"0", "0", {"0", "0", "0"}, {"0", "0", "0"}, {"1", "1", "1"}},
+      {" ", "", {"", "", ""}, {"", "", ""}, {"", "", ""}},
+  };
+  pools(StaevneFormat::Par, {3});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.a << "\" / \"" << c.b << '"');
+    store(0, 0, 1, c.a);
+    store(0, 1, 0, c.b);
+    recomputePool(table(), first(0));
+    Texts twenties, plus, placement;
+    for (int row = first(0); row < first(0) + 3; ++row) {
+      twenties.push_back(table().cell(row, dcol::kR20));
+      plus.push_back(table().cell(row, dcol::kRPlus));
+      placement.push_back(table().cell(row, dcol::kPlac));
+    }
+    EXPECT_EQ(twenties, c.twenties);
+    EXPECT_EQ(plus, c.plus);
+    EXPECT_EQ(placement, c.placement);
+  }
+}
+
+TEST_F(PoolRecompute, HoldTeamsThatHaveNotMetShareThePlace) {
+  // Teams 1 and 2 each split their four matches with team 3 and have not met.
+  pools(StaevneFormat::Hold, {3});
+  for (const auto& [winner, loser] :
+       std::vector<std::pair<int, int>>{{0, 4}, {0, 5}, {4, 1}, {5, 1}, {2, 4}, {2, 5}, {4, 3}, {5, 3}}) {
+    match(0, winner, loser, 20, 12);
+  }
+  recomputePool(table(), first(0));
+  EXPECT_EQ(table().cell(first(0), dcol::kPlac), "2");
+  EXPECT_EQ(table().cell(first(0) + 1, dcol::kPlac), "2");
+  EXPECT_EQ(table().cell(first(0) + 2, dcol::kPlac), "1");
+}
+
+TEST_F(PoolRecompute, StandingsAreTheSameAfterASaveAndReload) {
+  pools(StaevneFormat::Par, {3});
+  store(0, 0, 1, "20 ");
+  store(0, 1, 0, "12");
+  store(0, 0, 2, "16");
+  store(0, 2, 0, "20 ");
+  recomputePool(table(), first(0));
+  TempDir dir;
+  const auto file = dir.path() / "blanks.trm";
+  ASSERT_TRUE(app.trmWrite.write(file));
+
+  ScriptedDesktop otherDesktop;
+  Application other(otherDesktop);
+  other.mainWindow.FormActivate(file);
+  recomputePool(other.deltager, other.deltager.poolStartOfPoolNumber(0));
+  for (int row = first(0); row < first(0) + 3; ++row) {
+    for (int column : {dcol::kR20, dcol::kRPlus, dcol::kRMinus, dcol::kIalt, dcol::kPlac}) {
+      EXPECT_EQ(other.deltager.cell(row, column), table().cell(row, column))
+          << "row " << row << " col " << column;
+    }
+  }
+  EXPECT_EQ(table().cell(first(0), dcol::kR20), "1");
 }

@@ -66,8 +66,9 @@ TEST(TextUtil, ToIntDefReadsOnlyWholeNumbers) {
     const char* text;
     int expected;
   };
-  const Case cases[] = {{"4", 4},  {" 12", 12}, {"-3", -3}, {"+7", 7},          {"", -1},
-                        {"x", -1}, {"4x", -1},  {"4 ", -1}, {"99999999999", -1}};
+  const Case cases[] = {{"4", 4},    {" 12", 12}, {"-3", -3},         {"+7", 7},      {"", -1},
+                        {"x", -1},   {"4x", -1},  {"20 ", 20},        {"\t9\r\n", 9}, {"  ", -1},
+                        {"4 4", -1}, {"+-3", -1}, {"99999999999", -1}};
   for (const Case& c : cases) EXPECT_EQ(toIntDef(c.text, -1), c.expected) << c.text;
 }
 
