@@ -17,8 +17,10 @@ void printHelp(std::ostream& out) {
          "  "
       << turnova::cli::kReadNamesUsage
       << "\n"
-         "      Læser en navne-tekstfil som programmet gør og skriver tilmeldingslisten\n"
-         "      som tabulator-adskilte UTF-8 linjer. Beskeder skrives på stderr.\n"
+         "      Læser en navne-tekstfil som programmet gør, også puljedannelsen efter\n"
+         "      --sizes (standard: forslag 0), og skriver tilmeldingslisten, som den står\n"
+         "      bagefter (HELT ENS linjer fjernet, \"Used\" 0 for placerede), som\n"
+         "      tabulator-adskilte UTF-8 linjer. Beskeder skrives på stderr.\n"
          "  "
       << turnova::cli::kBuildUsage
       << "\n"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/RefusalDesktop.h"
 #include "core/Application.h"
 #include "platform/ConsoleDesktop.h"
 #include "schedule/C_Kamp_Nr.h"
@@ -20,26 +21,6 @@ const char* const kEnterUsage = "turnova-cli enter FILE.trm --match N --a A [--b
 const char* const kMatchesUsage = "turnova-cli matches FILE.trm";
 
 namespace {
-
-// The console desktop that also notes what the user would have been stopped
-// by: a notice (the operations show one only to refuse) or a question
-// answered with Cancel or No.
-class RefusalDesktop : public ConsoleDesktop {
- public:
-  using ConsoleDesktop::ConsoleDesktop;
-
-  Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons) override {
-    const Answer answer = ConsoleDesktop::messageBox(text, caption, buttons);
-    if (buttons == Buttons::Ok || answer == Answer::Cancel || answer == Answer::No) ++refusals_;
-    return answer;
-  }
-
-  void forgetRefusals() { refusals_ = 0; }
-  bool refused() const { return refusals_ > 0; }
-
- private:
-  int refusals_ = 0;
-};
 
 // Loads as "Læs Krocket data (TRM) fil" does, which rebuilds the match numbers.
 bool load(Application& app, const std::filesystem::path& file, std::ostream& err) {

@@ -32,7 +32,9 @@ int runReadNames(const Arguments& args, std::ostream& out, std::ostream& err) {
   app.settingsController.RadioGroup_StaevneFormatClick(type);
   if (const auto sizes = args.option("sizes")) app.settings.Memo_PuljeDef = sizesToMemo(*sizes);
 
-  if (!app.process.readNamesIntoList(args.positional.front())) return kExitFailed;
+  // Read as the window reads: the pools follow, and their building removes
+  // identical lines from the list and marks the entries it placed.
+  if (!app.process.readNamesFileFrom(args.positional.front())) return kExitFailed;
   printGrid(app.tilmelding.StringGrid_Tilmelding, app.tilmelding.numberOfLines(), out);
   return kExitOk;
 }

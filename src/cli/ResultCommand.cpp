@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/RefusalDesktop.h"
 #include "core/Application.h"
 #include "platform/ConsoleDesktop.h"
 #include "schedule/ResultCheck.h"
@@ -80,14 +81,19 @@ int runCheck(const Arguments& args, std::ostream& out, std::ostream& err) {
     return kExitUsage;
   }
   // Findings are the output; OK goes on to the next one.
-  ConsoleDesktop desktop(out, ConsoleDesktop::Policy::Accept);
+  RefusalDesktop desktop(out, ConsoleDesktop::Policy::Accept);
   Application app(desktop);
   app.mainWindow.FormActivate();
   if (!app.trmRead.read(args.positional.front())) {
     err << "Filen kunne ikke læses: " << args.positional.front() << "\n";
     return kExitFailed;
   }
-  return checkResults(app.deltager, desktop, false) ? kExitFailed : kExitOk;
+  desktop.forgetRefusals();
+  // Quiet, so that the only notice left is a refusal of the whole check.
+  const bool found = checkResults(app.deltager, desktop, true);
+  if (desktop.refused()) return kExitFailed;
+  if (!found) desktop.messageBox("Ingen fejl fundet", "Puljecheck", Buttons::Ok);
+  return found ? kExitFailed : kExitOk;
 }
 
 }  // namespace turnova::cli

@@ -139,6 +139,16 @@ void FilesController::stopSeries() {
   s_.changes.notify({Change::FileState});
 }
 
+void FilesController::resetSaveState() {
+  C_TRM_Write& writer = s_.writer;
+  writer.seriesCounter = 0;
+  writer.seriesBaseName.clear();
+  writer.showSeriesConfirmation = false;
+  writer.showUpdateConfirmation = false;
+  updateSavedEnabled_ = false;
+  s_.changes.notify({Change::FileState});
+}
+
 bool FilesController::load(const fs::path& file) {
   if (!confirmDiscardChanges(s_.deltager, s_.desktop)) return false;
   fs::path name = file;
@@ -163,11 +173,7 @@ bool FilesController::load(const fs::path& file) {
     s_.window.enabled.Memo_PuljeDef = false;
     s_.kampNr.rebuildAfterLoad(s_.deltager, C_Kamp_Nr::keysOf(s_.fordelKey));
     s_.deltager.fillWidthDefaults();
-    stopSeries();
-    C_TRM_Write& writer = s_.writer;
-    writer.showSeriesConfirmation = false;
-    writer.showUpdateConfirmation = false;
-    updateSavedEnabled_ = false;
+    resetSaveState();
   }
   afterEveryLoad();
   if (read) {

@@ -55,6 +55,10 @@ class FilesController {
 
   // "Stop Fil-serien": counter 0, no base name, the series confirmation on.
   void stopSeries();
+  // A new tournament (a load, a read of the names file, clearing) is not the
+  // one the remembered files hold: the series stops, "Opdatér" waits for the
+  // next save as, and both confirmations are off.
+  void resetSaveState();
   bool seriesRunning() const;
 
   // "Opdatér gemt TRM-fil" works once a save as has named the file, until a load.

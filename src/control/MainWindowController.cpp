@@ -65,6 +65,7 @@ void MainWindowController::clearTournament() {
   settings.CheckBox_ExportNames = false;
   s_.printFane.reset();
   s_.deltager.unsavedChanges = false;
+  s_.files.resetSaveState();
   s_.tilmelding.setReadButtonFace(s_.window);
   s_.changes.notify({Change::TableReset});
   s_.changes.notify({Change::Registration});

@@ -8,7 +8,11 @@
 namespace turnova {
 
 void RegistrationController::Button_ReadTextFileClick() {
-  process_.Button_ReadTextFileClick();
+  if (tilmelding_.changed()) {
+    process_.Button_ReadTextFileClick();  // "Gendan puljer": the same tournament
+  } else if (process_.readNamesFile() && newTournament_) {
+    newTournament_();
+  }
   changed();
   changes_.notify({Change::TableReset});
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "core/TournamentChange.h"
 
 namespace turnova {
@@ -13,14 +16,18 @@ struct WindowState;
 // The "Tilmeldingsliste" page and reading the names file.
 class RegistrationController {
  public:
+  // `newTournament` forgets what was saved of the tournament before: a
+  // names file read starts another one.
   RegistrationController(Settings& settings, WindowState& window, C_Tilmelding& tilmelding,
-                         C_Process& process, Desktop& desktop, ChangeSignal& changes)
+                         C_Process& process, Desktop& desktop, ChangeSignal& changes,
+                         std::function<void()> newTournament)
       : settings_(settings),
         window_(window),
         tilmelding_(tilmelding),
         process_(process),
         desktop_(desktop),
-        changes_(changes) {}
+        changes_(changes),
+        newTournament_(std::move(newTournament)) {}
 
   // "Læs navne-text fil" (or "Gendan puljer" once read): reads the names
   // file and builds the pools.
@@ -39,6 +46,7 @@ class RegistrationController {
   C_Process& process_;
   Desktop& desktop_;
   ChangeSignal& changes_;
+  std::function<void()> newTournament_;
 };
 
 }  // namespace turnova

@@ -56,8 +56,8 @@ bool C_Process::confirmRebuild() {
   return true;
 }
 
-bool C_Process::buildPools(const std::optional<std::string>& readReport) {
-  poolsBuilt_ = turnova::buildPools(settings_, window_, tilmelding_, deltager_, desktop_, readReport,
+bool C_Process::buildPools(bool readReported) {
+  poolsBuilt_ = turnova::buildPools(settings_, window_, tilmelding_, deltager_, desktop_, readReported,
                                     &changes_) == PoolBuildResult::Built;
   if (poolsBuilt_) deltager_.fillWidthDefaults();
   return poolsBuilt_;
@@ -92,7 +92,7 @@ bool C_Process::readNamesFileFrom(const std::filesystem::path& path) {
   poolsBuilt_ = false;
   if (!readNamesIntoList(path)) return false;
   // An empty field is reported, but the entries are read: pools follow.
-  buildPools(emptyFieldReport(tilmelding_, settings_.type()));
+  buildPools(readReported_);
   return true;
 }
 
@@ -104,6 +104,7 @@ bool C_Process::readNamesIntoList(const std::filesystem::path& path) {
     return false;
   };
 
+  readReported_ = false;
   const NamesFileText file = loadNamesFile(path);
   switch (file.status) {
     case NamesFileText::Status::Ok: break;
@@ -150,7 +151,15 @@ bool C_Process::readNamesIntoList(const std::filesystem::path& path) {
   window_.enabled.CheckBox_Random = false;
   window_.enabled.Button_ReadTextFile = false;
   window_.activeTab = Tab::Tilmeldingsliste;
-  showEmptyFieldReport(tilmelding_, settings_, window_, desktop_);
+  readReported_ = showEmptyFieldReport(tilmelding_, settings_, window_, desktop_);
+  if (auto report = substitutedLettersReport(file.substitutedLines)) {
+    if (readReported_) {
+      desktop_.addInformation("Advarsel", *report);
+    } else {
+      desktop_.showInformation("Advarsel", *report);
+    }
+    readReported_ = true;
+  }
   return true;
 }
 

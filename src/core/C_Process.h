@@ -32,13 +32,14 @@ class C_Process {
   // without the file dialog, and builds the pools from it.
   bool readNamesFileFrom(const std::filesystem::path& path);
 
-  // Reads the names file into the registration list and stops there.
+  // Reads the names file into the registration list and stops there. Its
+  // reports (an empty field, letters that gave way) are shown.
   bool readNamesIntoList(const std::filesystem::path& path);
 
   // Builds the pools from the registration list and fills the schedule
   // widths. Returns whether the participant table holds the new pools.
-  // `readReport` is a report the read has just shown.
-  bool buildPools(const std::optional<std::string>& readReport = std::nullopt);
+  // `readReported`: the read has just shown a report.
+  bool buildPools(bool readReported = false);
   // Whether the last building, after a read or a rebuild, gave pools.
   bool poolsBuilt() const { return poolsBuilt_; }
 
@@ -54,6 +55,7 @@ class C_Process {
   WindowState& window_;
   ChangeSignal& changes_;
   bool poolsBuilt_ = false;
+  bool readReported_ = false;
 };
 
 }  // namespace turnova

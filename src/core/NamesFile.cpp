@@ -49,13 +49,23 @@ NamesFileText namesFileFromBytes(std::string bytes) {
   } else if (bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF') {
     bytes = utf16ToUtf8(std::string_view(bytes).substr(2), true);
   } else if (text::startsWith(bytes, kUtf8Bom)) {
+    // The mark is never part of a name, also when the rest is no UTF-8.
     bytes.erase(0, kUtf8Bom.size());
   }
   if (bytes.find('\0') != std::string::npos) {
     result.status = NamesFileText::Status::Binary;
     return result;
   }
-  result.lines = text::splitLines(text::DecodeUtf8Danish(bytes));
+  // The encoding is decided for the whole file, so every line of it is read
+  // the same way; a line is converted on its own only to learn where a letter
+  // had to give way.
+  result.lines = text::splitLines(bytes);
+  if (!text::isValidUtf8(bytes)) return result;
+  for (std::size_t index = 0; index < result.lines.size(); ++index) {
+    bool substituted = false;
+    result.lines[index] = text::DecodeUtf8Danish(result.lines[index], &substituted);
+    if (substituted) result.substitutedLines.push_back(static_cast<int>(index) + 1);
+  }
   return result;
 }
 

@@ -12,12 +12,16 @@ struct NamesFileText {
   enum class Status { Ok, Missing, Unreadable, Binary };
   Status status = Status::Ok;
   std::vector<std::string> lines;  // Windows-1252
+  // Line numbers (from 1) of the lines where a letter Windows-1252 lacks was
+  // written without its accent or as '?'.
+  std::vector<int> substitutedLines;
 };
 
-// Reads a names file whole. A UTF-8 byte-order mark is dropped, a UTF-16 file
-// with a byte-order mark is converted, and the UTF-8 letters are turned into
-// Windows-1252. Lines end at CR LF, LF or a lone CR. A file holding NUL bytes
-// is not a text file and yields Binary.
+// Reads a names file whole. A UTF-16 file with a byte-order mark is converted;
+// a file that is then valid UTF-8 as a whole is read as UTF-8 (its byte-order
+// mark dropped), any other file as Windows-1252 throughout. Lines end at
+// CR LF, LF or a lone CR. A file holding NUL bytes is not a text file and
+// yields Binary.
 NamesFileText loadNamesFile(const std::filesystem::path& path);
 
 // The same conversion for a file already in memory.

@@ -268,44 +268,46 @@ std::string clubKey(std::string_view club) {
 }
 
 PoolBuildResult buildPools(const Settings& settings, WindowState& window, C_Tilmelding& tilmelding,
-                           C_Deltager& deltager, Desktop& desktop,
-                           const std::optional<std::string>& readReport, ChangeSignal* changes) {
+                           C_Deltager& deltager, Desktop& desktop, bool readReported, ChangeSignal* changes) {
   const StaevneFormat type = settings.type();
   std::vector<std::string> warnings;
   if (auto report = removeIdenticalLines(tilmelding, type)) warnings.push_back(std::move(*report));
   if (auto report = swappedNamesReport(tilmelding, type)) warnings.push_back(std::move(*report));
-  // Every report shares the one information window, so each new text
-  // carries the ones before it.
-  const auto shown = [&](std::optional<std::string> head) {
+  // The building's reports share one text, the error first; after a read
+  // that reported, they join the read's report in the information window.
+  const auto show = [&](const char* caption, std::optional<std::string> head) {
     std::vector<std::string> parts;
     if (head) parts.push_back(std::move(*head));
-    if (readReport) parts.push_back(*readReport);
     parts.insert(parts.end(), warnings.begin(), warnings.end());
-    return text::join(parts, "\r\n\r\n");
+    const std::string text = text::join(parts, "\r\n\r\n");
+    if (readReported) {
+      desktop.addInformation(caption, text);
+    } else {
+      desktop.showInformation(caption, text);
+    }
   };
-  const char* const warningCaption = readReport ? "Der er fundet FEJL" : "Advarsel";
 
   TextGrid& grid = deltager.StringGrid_Deltager;
   grid.beginUpdate();
   const bool built = Builder(settings, window, tilmelding, deltager, desktop).build();
   grid.endUpdate();
   if (!built) {
-    if (!warnings.empty()) desktop.showInformation(warningCaption, shown(std::nullopt));
+    if (!warnings.empty()) show("Advarsel", std::nullopt);
     return PoolBuildResult::Stopped;
   }
 
   if (auto report = unplacedEntriesReport(tilmelding)) {
-    desktop.showInformation("Der er fundet FEJL", shown(std::move(report)));
+    show("Der er fundet FEJL", std::move(report));
     deltager.clear();
     deltager.counters = {};
     deltager.refreshCounters();
     window.activeTab = Tab::Tilmeldingsliste;
     return PoolBuildResult::Unplaced;
   }
-  window.activeTab = readReport ? Tab::Tilmeldingsliste : Tab::Deltagerliste;
+  window.activeTab = Tab::Deltagerliste;
   if (!warnings.empty()) {
-    desktop.showInformation(warningCaption, shown(std::nullopt));
-  } else if (!readReport) {
+    show("Advarsel", std::nullopt);
+  } else if (!readReported) {
     if (changes != nullptr) changes->notify({Change::PoolOverview, 1});
   }
   return PoolBuildResult::Built;

@@ -27,12 +27,11 @@ enum class PoolBuildResult {
 // follows the outcome, and a building without warnings asks the window for
 // the pool overview (PoolOverview with row 1 on the change signal).
 //
-// `readReport` is the empty-field report the read has just shown: the
-// information window keeps it in front of any further report, and the
-// registration list stays on screen so the organiser can find the line.
+// `readReported`: the read has just shown a report. The building's own
+// reports are then added below it in the information window, which stays in
+// front of the pool overview.
 PoolBuildResult buildPools(const Settings& settings, WindowState& window, C_Tilmelding& tilmelding,
-                           C_Deltager& deltager, Desktop& desktop,
-                           const std::optional<std::string>& readReport = std::nullopt,
+                           C_Deltager& deltager, Desktop& desktop, bool readReported = false,
                            ChangeSignal* changes = nullptr);
 
 // The key under which entries count as one club: trailing characters that

@@ -51,6 +51,16 @@ bool showEmptyFieldReport(const C_Tilmelding& list, const Settings& settings, Wi
   return true;
 }
 
+std::optional<std::string> substitutedLettersReport(const std::vector<int>& lineNumbers) {
+  if (lineNumbers.empty()) return std::nullopt;
+  std::vector<std::string> numbers;
+  for (const int line : lineNumbers) numbers.push_back(intToStr(line));
+  return kWarningHead + "   Der er fundet tegn, som programmet ikke kan gemme:\r\n" +
+         "   Bogstaver med accent er skrevet uden accent, andre tegn som \"?\".\r\n" +
+         "Fundet i linje nr: " + text::join(numbers, ", ") + ".\r\n\r\n" +
+         "Kontroller disse linjer på fanen \"Tilmeldingsliste\" samt i tekst-filen !!"_cp;
+}
+
 std::optional<std::string> removeIdenticalLines(C_Tilmelding& list, StaevneFormat type) {
   const TextGrid& grid = list.StringGrid_Tilmelding;
   const int lastCol = C_Tilmelding::typeColumns(type) - 1;

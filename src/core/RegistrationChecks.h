@@ -23,6 +23,10 @@ std::optional<std::string> emptyFieldReport(const C_Tilmelding& list, StaevneFor
 bool showEmptyFieldReport(const C_Tilmelding& list, const Settings& settings, WindowState& window,
                           Desktop& desktop);
 
+// The file lines where a letter the program cannot keep was written without
+// its accent or as "?". Shown by the read, after the empty-field report.
+std::optional<std::string> substitutedLettersReport(const std::vector<int>& lineNumbers);
+
 // Removes every row equal to an earlier one on the type's fields. Run before
 // every pool building. Row numbers in the report are list positions.
 std::optional<std::string> removeIdenticalLines(C_Tilmelding& list, StaevneFormat type);

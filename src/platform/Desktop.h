@@ -34,6 +34,12 @@ class Desktop {
   // The information window: a read-only text with a caption (help topics,
   // long reports). It does not wait for the user.
   virtual void showInformation(const std::string& caption, const std::string& text) = 0;
+  // A further report of the same action (a read and the pool building after
+  // it): the information window keeps the report it shows and adds this one
+  // below. A desktop that prints its reports simply shows it.
+  virtual void addInformation(const std::string& caption, const std::string& text) {
+    showInformation(caption, text);
+  }
 
   virtual std::optional<std::filesystem::path> openFileDialog(const FileDialogRequest& request) = 0;
   virtual std::optional<std::filesystem::path> saveFileDialog(const FileDialogRequest& request) = 0;

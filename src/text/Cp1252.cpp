@@ -66,9 +66,87 @@ std::string cp1252ToUtf8(std::string_view cp1252) {
   return out;
 }
 
-std::string utf8ToCp1252(std::string_view utf8) {
+namespace {
+
+// The letter without its accent for U+0100..U+024F and U+1E00..U+1EFF; '?'
+// where there is no such letter (and where the code page has the character
+// itself, which is looked up first).
+constexpr std::string_view kLatinExtendedBase =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi??JjKk?LlLlLlL"
+    "lLlNnNnNnn??OoOoOo??RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs"
+    "b????????D?????????????I??l?????Oo?????????????Uu????Zz?????????"
+    "?????????????AaIiOoUuUuUuUuUu?AaAa??GgGgKkOoOo??j???Gg??NnAa????"
+    "AaAaEeEeIiIiOoOoRrRrUuUuSsTt??Hh??????AaEeOoOoOoOoYy??????ACc?T?"
+    "???BU?EeJj??RrYy";
+constexpr std::string_view kLatinAdditionalBase =
+    "AaBbBbBbCcDdDdDdDdDdEeEeEeEeEeFfGgHhHhHhHhHhIiIiKkKkKkLlLlLlLlMm"
+    "MmMmNnNnNnNnOoOoOoOoPpPpRrRrRrRrSsSsSsSsSsTtTtTtTtUuUuUuUuUuVvVv"
+    "WwWwWwWwWwXxXxYyZzZzZzhtwy??????AaAaAaAaAaAaAaAaAaAaAaAaEeEeEeEe"
+    "EeEeEeEeIiIiOoOoOoOoOoOoOoOoOoOoOoOoUuUuUuUuUuUuUuYyYyYyYy??????";
+
+char unaccented(char32_t ch) {
+  if (ch >= 0x100 && ch < 0x100 + kLatinExtendedBase.size()) return kLatinExtendedBase[ch - 0x100];
+  if (ch >= 0x1E00 && ch < 0x1E00 + kLatinAdditionalBase.size()) return kLatinAdditionalBase[ch - 0x1E00];
+  return '?';
+}
+
+bool isCombiningAccent(char32_t ch) {
+  return ch >= 0x300 && ch <= 0x36F;
+}
+
+struct Composition {
+  char base;
+  char32_t accent;
+  unsigned char byte;
+};
+
+// A letter written as its base and a combining accent (as some systems save
+// names) that the code page has as one letter.
+constexpr Composition kCompositions[] = {
+    {'A', 0x300, 0xC0}, {'E', 0x300, 0xC8}, {'I', 0x300, 0xCC}, {'O', 0x300, 0xD2}, {'U', 0x300, 0xD9},
+    {'a', 0x300, 0xE0}, {'e', 0x300, 0xE8}, {'i', 0x300, 0xEC}, {'o', 0x300, 0xF2}, {'u', 0x300, 0xF9},
+    {'A', 0x301, 0xC1}, {'E', 0x301, 0xC9}, {'I', 0x301, 0xCD}, {'O', 0x301, 0xD3}, {'U', 0x301, 0xDA},
+    {'Y', 0x301, 0xDD}, {'a', 0x301, 0xE1}, {'e', 0x301, 0xE9}, {'i', 0x301, 0xED}, {'o', 0x301, 0xF3},
+    {'u', 0x301, 0xFA}, {'y', 0x301, 0xFD}, {'A', 0x302, 0xC2}, {'E', 0x302, 0xCA}, {'I', 0x302, 0xCE},
+    {'O', 0x302, 0xD4}, {'U', 0x302, 0xDB}, {'a', 0x302, 0xE2}, {'e', 0x302, 0xEA}, {'i', 0x302, 0xEE},
+    {'o', 0x302, 0xF4}, {'u', 0x302, 0xFB}, {'A', 0x303, 0xC3}, {'N', 0x303, 0xD1}, {'O', 0x303, 0xD5},
+    {'a', 0x303, 0xE3}, {'n', 0x303, 0xF1}, {'o', 0x303, 0xF5}, {'A', 0x308, 0xC4}, {'E', 0x308, 0xCB},
+    {'I', 0x308, 0xCF}, {'O', 0x308, 0xD6}, {'U', 0x308, 0xDC}, {'Y', 0x308, 0x9F}, {'a', 0x308, 0xE4},
+    {'e', 0x308, 0xEB}, {'i', 0x308, 0xEF}, {'o', 0x308, 0xF6}, {'u', 0x308, 0xFC}, {'y', 0x308, 0xFF},
+    {'A', 0x30A, 0xC5}, {'a', 0x30A, 0xE5}, {'S', 0x30C, 0x8A}, {'Z', 0x30C, 0x8E}, {'s', 0x30C, 0x9A},
+    {'z', 0x30C, 0x9E}, {'C', 0x327, 0xC7}, {'c', 0x327, 0xE7},
+};
+
+// Joins `accent` onto the letter that ends `out`; false when the code page
+// has no such letter.
+bool compose(std::string& out, char32_t accent) {
+  if (out.empty()) return false;
+  for (const Composition& c : kCompositions) {
+    if (c.accent == accent && c.base == out.back()) {
+      out.back() = static_cast<char>(c.byte);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  char32_t ch = 0;
+  while (i < text.size()) {
+    const std::size_t length = decodeUtf8Sequence(text.substr(i), ch);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::string utf8ToCp1252(std::string_view utf8, bool* substituted) {
   std::string out;
   out.reserve(utf8.size());
+  bool gaveWay = false;
   std::size_t i = 0;
   while (i < utf8.size()) {
     char32_t ch = 0;
@@ -78,10 +156,18 @@ std::string utf8ToCp1252(std::string_view utf8) {
       ++i;
       continue;
     }
-    const int byte = unicodeToCp1252(ch);
-    out += byte < 0 ? '?' : static_cast<char>(byte);
     i += length;
+    if (const int byte = unicodeToCp1252(ch); byte >= 0) {
+      out += static_cast<char>(byte);
+    } else if (isCombiningAccent(ch)) {
+      // An accent the code page cannot join leaves the letter plain.
+      if (!compose(out, ch)) gaveWay = true;
+    } else {
+      out += unaccented(ch);
+      gaveWay = true;
+    }
   }
+  if (substituted != nullptr) *substituted = gaveWay;
   return out;
 }
 

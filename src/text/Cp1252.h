@@ -21,9 +21,15 @@ std::string cp1252ToUtf8(std::string_view cp1252);
 
 void appendUtf8(std::string& out, char32_t ch);
 
-// Characters the code page lacks become '?'; bytes that are not valid UTF-8
-// are taken as Windows-1252 bytes as they stand.
-std::string utf8ToCp1252(std::string_view utf8);
+// A character the code page lacks becomes its letter without the accent where
+// there is one (Ł L, Č C, ő o), otherwise '?'; a letter written as base and
+// combining accent becomes the code page's letter when it has one. Bytes that
+// are not valid UTF-8 are taken as Windows-1252 bytes as they stand.
+// `substituted`, when given, tells whether a character had to give way.
+std::string utf8ToCp1252(std::string_view utf8, bool* substituted = nullptr);
+
+// Whether the whole text is valid UTF-8 (ASCII included).
+bool isValidUtf8(std::string_view text);
 
 // Decodes one UTF-8 sequence at the start of `text`. Returns its length (1 to 4)
 // and stores the character, or returns 0 when the bytes are not a valid,

@@ -40,6 +40,16 @@ void InfoTextWindow::showText(const QString& caption, const QString& text) {
   Button_Close->setFocus();
 }
 
+void InfoTextWindow::addText(const QString& caption, const QString& text) {
+  if (!isVisible()) {
+    showText(caption, text);
+    return;
+  }
+  Memo_Text->setPlainText(Memo_Text->toPlainText() + QStringLiteral("\n\n") + text);
+  raise();
+  activateWindow();
+}
+
 QString InfoTextWindow::text() const {
   return Memo_Text->toPlainText();
 }

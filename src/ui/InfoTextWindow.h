@@ -15,6 +15,9 @@ class InfoTextWindow : public QWidget {
   explicit InfoTextWindow(QWidget* parent = nullptr);
 
   void showText(const QString& caption, const QString& text);
+  // Adds a report below the one shown; the caption stays the first report's.
+  // Shows it as showText when the window is closed.
+  void addText(const QString& caption, const QString& text);
   QString text() const;
 
  private:

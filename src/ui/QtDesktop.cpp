@@ -77,6 +77,10 @@ void QtDesktop::showInformation(const std::string& caption, const std::string& t
   infoWindow()->showText(toQ(caption), linesToQ(text));
 }
 
+void QtDesktop::addInformation(const std::string& caption, const std::string& text) {
+  infoWindow()->addText(toQ(caption), linesToQ(text));
+}
+
 std::optional<std::filesystem::path> QtDesktop::openFileDialog(const FileDialogRequest& request) {
   const QString path = QFileDialog::getOpenFileName(parent_, toQ(request.title), pathToQ(request.start),
                                                     qtFileFilter(request.filter));

@@ -25,6 +25,7 @@ class QtDesktop : public Desktop {
 
   Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons) override;
   void showInformation(const std::string& caption, const std::string& text) override;
+  void addInformation(const std::string& caption, const std::string& text) override;
   std::optional<std::filesystem::path> openFileDialog(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> saveFileDialog(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> folderDialog(const std::string& title,

@@ -18,8 +18,9 @@ TEST(Cli, ReadNamesPrintsTheRegistrationListAsTabSeparatedUtf8) {
   ASSERT_GE(out.size(), 3u);
   EXPECT_EQ(out[0],
             " Nr:\t Spiller-A:\t Spiller-B:\t Klub:\t Række:\t\t\t\tRække, fra file; ikke 'Editable'\tUsed");
-  EXPECT_EQ(out[1], "1\tJens Hansen\tBo Nielsen\tVejle\tM1\t\t\t\tM1\t1");
-  EXPECT_EQ(out[2], "2\tSøren Østergaard\tPer Ærø\tFredericia\tM1\t\t\t\tM1\t1");
+  // "Used" 0: the pools built after the read placed the entries.
+  EXPECT_EQ(out[1], "1\tJens Hansen\tBo Nielsen\tVejle\tM1\t\t\t\tM1\t0");
+  EXPECT_EQ(out[2], "2\tSøren Østergaard\tPer Ærø\tFredericia\tM1\t\t\t\tM1\t0");
   EXPECT_EQ(out.size(), 26u);  // header and 25 entries; the empty line is skipped
   EXPECT_EQ(run.err, "");
 }
@@ -60,6 +61,33 @@ TEST(Cli, EmptyFieldIsReportedButTheListIsPrinted) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err.rfind("Der er fundet FEJL:", 0), 0u);
   EXPECT_EQ(lines(run.out).size(), 2u);
+}
+
+TEST(Cli, ReadNamesReadsAsTheWindowDoesWithTheGivenSizes) {
+  TempDir dir;
+  const auto file =
+      dir.write("navne.txt", "A,B,Vejle,M1\r\nC,D,Give,X1\r\nA,B,Vejle,M1\r\nE,,Kolding,X1\r\n");
+  const CliRun run = cli("read-names " + quote(file.string()) + " --type 0 --sizes \"M1=4;X1=4\"");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto out = lines(run.out);
+  ASSERT_EQ(out.size(), 4u);  // the identical third line is gone
+  EXPECT_EQ(tabFields(out[2])[0], "2");
+  EXPECT_EQ(tabFields(out[2])[9], "0");  // X1 has a pool with these sizes
+  EXPECT_EQ(tabFields(out[3])[0], "4");
+  // Each report once: the empty field of the read, then the building's warning.
+  EXPECT_EQ(run.err.rfind("Der er fundet FEJL:", 0), 0u) << run.err;
+  std::size_t reports = 0;
+  for (std::size_t at = run.err.find("tomme felter"); at != std::string::npos;
+       at = run.err.find("tomme felter", at + 1))
+    ++reports;
+  EXPECT_EQ(reports, 1u) << run.err;
+  EXPECT_NE(run.err.find("Advarsel:"), std::string::npos) << run.err;
+
+  // Without X1 among the sizes those entries find no pool: the list says so.
+  const CliRun unplaced = cli("read-names " + quote(file.string()) + " --type 0 --sizes M1=4");
+  EXPECT_EQ(unplaced.status, 0) << unplaced.err;
+  EXPECT_EQ(tabFields(lines(unplaced.out)[2])[9], "1");
+  EXPECT_NE(unplaced.err.find("IKKE er blevet placeret"), std::string::npos);
 }
 
 TEST(Cli, BadArgumentsExitWithTwoAndAUsageLine) {

@@ -84,3 +84,20 @@ TEST_F(ResultCommand, RefusesCellsThatAreNoMatch) {
   EXPECT_EQ(result("--pool 1 --entry 1 --against 2 --points 20 --color red").status, 2);
   EXPECT_EQ(saved(0, 0), before);
 }
+
+TEST(CheckCommand, ARefusedCheckExitsWithOne) {
+  TempDir dir;
+  const auto file = dir.path() / "mix.trm";
+  {
+    std::ostringstream messages;
+    ConsoleDesktop desktop(messages, ConsoleDesktop::Policy::Accept);
+    Application app(desktop);
+    app.mainWindow.FormActivate();
+    app.settingsController.RadioGroup_StaevneFormatClick(4);
+    ASSERT_TRUE(app.process.readNamesFileFrom(example("4mandsmix.txt")));
+    ASSERT_TRUE(app.trmWrite.write(file));
+  }
+  const CliRun run = cli("check " + quote(file.string()));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "Denne funktion kan ikke udføres på stævnetypen \"4 mands mix\"\n");
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DesktopTest.h"
 #include "core/NamesFile.h"
 #include "core/RegistrationChecks.h"
@@ -226,7 +228,7 @@ TEST_F(NamesFileRead, ManyAndLongLinesAreAllRead) {
   EXPECT_EQ(app.tilmelding.StringGrid_Tilmelding.cell(1, 1).size(), longName.size());
 }
 
-TEST_F(NamesFileRead, EmptyFieldIsReportedInTheInformationWindow) {
+TEST_F(NamesFileRead, EmptyFieldIsReportedOnceAndThePoolsAreShown) {
   ASSERT_TRUE(read("A,B,Vejle,M1\r\n\r\nC,,Give,M1\r\nE,F,,M1\r\n"));
   ASSERT_EQ(desktop.informations.size(), 1u);
   EXPECT_EQ(desktop.informations[0].caption, "Der er fundet FEJL");
@@ -236,8 +238,80 @@ TEST_F(NamesFileRead, EmptyFieldIsReportedInTheInformationWindow) {
       " Fejlen er fundet i linje nr:    3;       se denne linje på fanen \"Tilmeldingsliste\".\r\n"
       "Fejlbeskrivelse:";
   EXPECT_EQ(desktop.informations[0].text.substr(0, head.size()), head);
-  EXPECT_EQ(app.window.activeTab, Tab::Tilmeldingsliste);
-  EXPECT_EQ(app.tilmelding.numberOfLines(), 3);  // the read counts as done
+  EXPECT_EQ(app.window.activeTab, Tab::Deltagerliste);  // the read counts as done: pools follow
+  EXPECT_EQ(app.tilmelding.numberOfLines(), 3);
+}
+
+TEST_F(NamesFileRead, EmptyFieldAndWarningsAreEachGivenOnceUnderTheirOwnCaption) {
+  std::vector<TournamentChange> heard;
+  app.changes.subscribe([&](const TournamentChange& change) { heard.push_back(change); });
+  ASSERT_TRUE(read("A,B,Vejle,M1\r\nA,B,Vejle,M1\r\nC,,Give,M1\r\n"));
+  ASSERT_EQ(desktop.informations.size(), 2u);
+  EXPECT_EQ(desktop.informations[0].caption, "Der er fundet FEJL");
+  EXPECT_EQ(desktop.informations[1].caption, "Advarsel");
+  EXPECT_EQ(desktop.informations[1].text.find("tomme felter"), std::string::npos);
+  EXPECT_NE(desktop.informations[1].text.find("HELT ENS"), std::string::npos);
+  EXPECT_EQ(app.window.activeTab, Tab::Deltagerliste);
+  // The reports stay in front: no pool overview over them.
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), TournamentChange{Change::PoolOverview, 1}), 0);
+}
+
+TEST(NamesFileEncoding, OneEncodingForTheWholeFile) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;  // Windows-1252
+    std::vector<int> substituted;
+  };
+  const Case cases[] = {
+      {"Windows-1252 bytes that pair up as UTF-8 stay",
+       "Vejle \xC5\xA0\r\nS\xF8ren \xC5\x92\r\n",
+       {"Vejle \xC5\xA0", "S\xF8ren \xC5\x92"},
+       {}},
+      {"UTF-8 letters of the code page",
+       "S\xC3\xB8ren \xC5\xBD"
+       "ak\r\nM\xC3\xBCller\r\n",
+       {"S\xF8ren \x8E"
+        "ak",
+        "M\xFCller"},
+       {}},
+      {"letters the code page lacks lose their accent",
+       "Bo\r\n\xC5\x81ukasz \xC4\x8C"
+       "apek H\xC5\x91gyes\r\n",
+       {"Bo", "Lukasz Capek Hogyes"},
+       {2}},
+      {"other characters become a question mark",
+       "\xE4\xB8\xAD, Vejle\r\nBo\r\n\xCE\xA9\r\n",
+       {"?, Vejle", "Bo", "?"},
+       {1, 3}},
+      {"a letter and its combining accent become one letter",
+       "Ba\xCC\x8A, Se\xCC\x81 o\xCC\x8B\r\n",
+       {"B\xE5, S\xE9 o"},
+       {1}},
+      {"the mark goes, also before Windows-1252", "\xEF\xBB\xBFS\xF8ren\r\n", {"S\xF8ren"}, {}},
+      {"UTF-16 from Notepad", std::string("\xFF\xFE\x41\x01\x62\x00", 6), {"Lb"}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const NamesFileText file = namesFileFromBytes(c.bytes);
+    EXPECT_EQ(file.lines, c.lines);
+    EXPECT_EQ(file.substitutedLines, c.substituted);
+  }
+}
+
+TEST_F(NamesFileRead, LettersThatGaveWayAreReportedOnceWithTheirLines) {
+  ASSERT_TRUE(read("A,B,Vejle,M1\r\n\xC5\x81ukasz,B,Give,M1\r\n\r\nC,\xC5\x91,Kolding,M1\r\n"));
+  EXPECT_EQ(cell(2, 1), "Lukasz");
+  EXPECT_EQ(cell(3, 2), "o");
+  ASSERT_EQ(desktop.informations.size(), 1u);
+  EXPECT_EQ(desktop.informations[0].caption, "Advarsel");
+  EXPECT_EQ(desktop.informations[0].text,
+            "    ********** ADVARSEL ************\r\n\r\n"
+            "   Der er fundet tegn, som programmet ikke kan gemme:\r\n"
+            "   Bogstaver med accent er skrevet uden accent, andre tegn som \"?\".\r\n"
+            "Fundet i linje nr: 2, 4.\r\n\r\n"
+            "Kontroller disse linjer på fanen \"Tilmeldingsliste\" samt i tekst-filen !!");
+  EXPECT_EQ(app.window.activeTab, Tab::Deltagerliste);
 }
 
 TEST(NamesFileLine, SplitsAndCountsFields) {

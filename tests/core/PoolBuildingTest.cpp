@@ -353,8 +353,8 @@ TEST_F(PoolBuilding, ABuildingLocksTheDefinitionsAndLeavesEveryPoolMarked) {
       read(0, "M1=4\r\nM2=4", {"A, B, Vejle, M1", "C, D, Give, M1", "E, F, Vejle, M2", "G, , Give, M2"}));
   EXPECT_FALSE(app.window.enabled.Memo_PuljeDef);
   EXPECT_FALSE(app.window.enabled.RadioGroup_PuljePreload);
-  EXPECT_EQ(app.window.activeTab, Tab::Tilmeldingsliste);  // the empty field is in view
-  EXPECT_EQ(overviewRequests(), 0);
+  EXPECT_EQ(app.window.activeTab, Tab::Deltagerliste);
+  EXPECT_EQ(overviewRequests(), 0);            // the empty-field report stays in front
   ASSERT_EQ(desktop.informations.size(), 1u);  // the empty-field report only
   EXPECT_TRUE(table().unsavedChanges);
   EXPECT_EQ(table().StringGrid_Deltager.shownColumns(), 8);

@@ -55,8 +55,8 @@ TEST(Utf8Danish, DecodeTurnsEveryLetterOfTheCodePageBack) {
       // Windows-1252 text passes through: E6 followed by ASCII is no UTF-8.
       {"S\xF8ren M\xF8lgaard", "S\xF8ren M\xF8lgaard"},
       {"\xC3 alene", "\xC3 alene"},
-      {"\xEF\xBB\xBFJens", "\xEF\xBB\xBFJens"},  // a mark with no Windows-1252 letter stays
-      {"中", "中"},
+      {"\xEF\xBB\xBFJens", "Jens"},  // the mark goes
+      {"中", "?"},
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeUtf8Danish(c.in), c.out) << c.in;
 }

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "DesktopTest.h"
@@ -238,6 +239,58 @@ TEST_F(TrmFilesTest, LoadAsksFirstAndResetsTheSaveState) {
   EXPECT_FALSE(app.trmWrite.showSeriesConfirmation);
   EXPECT_FALSE(app.trmWrite.showUpdateConfirmation);
   EXPECT_FALSE(app.printing.CheckBox_KampSkemaNo_Enabled());
+}
+
+// A names file read and "Slet navne-indlæsning" start another tournament: the
+// files of the one before are no place to write it.
+TEST(NewTournament, ForgetsTheSavedFileAndTheFileSeries) {
+  struct Case {
+    const char* what;
+    std::function<void(Application&, ScriptedDesktop&, const TempDir&)> start;
+  };
+  const Case cases[] = {
+      {"Slet navne-indlæsning",
+       [](Application& app, ScriptedDesktop&, const TempDir&) { app.mainWindow.Button_ClearAllClick(); }},
+      {"a names file read",
+       [](Application& app, ScriptedDesktop& desktop, const TempDir& dir) {
+         desktop.chooseFile(dir.write("b.txt", "C,D,Give,M1\r\n"));
+         app.registration.Button_ReadTextFileClick();
+         ASSERT_EQ(app.tilmelding.numberOfLines(), 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedDesktop desktop;
+    Application app(desktop);
+    app.mainWindow.FormActivate();
+    TempDir dir;
+    desktop.chooseFile(dir.path() / "A.trm");
+    app.files.Button_SaveAsTrmFileClick();
+    desktop.chooseFile(dir.path() / "Pokal.trm");
+    desktop.answer(Answer::Yes);
+    app.files.Form_AutoIncrWr_Trm.Button_ContinueClick();
+    ASSERT_TRUE(fs::exists(dir.path() / "Pokal_1.trm"));
+    ASSERT_TRUE(app.files.Button_UpdateSavedTrmFile_Enabled());
+    ASSERT_TRUE(app.files.Button_AutoIncr_Next_file_Enabled());
+    const std::string savedA = readFile(dir.path() / "A.trm");
+
+    c.start(app, desktop, dir);
+    EXPECT_FALSE(app.files.Button_UpdateSavedTrmFile_Enabled());
+    EXPECT_FALSE(app.files.Button_AutoIncr_Next_file_Enabled());
+    EXPECT_FALSE(app.files.Form_AutoIncrWr_Trm.Button_StopFile_Serie_Enabled());
+    EXPECT_FALSE(app.trmWrite.showUpdateConfirmation);
+    EXPECT_FALSE(app.trmWrite.showSeriesConfirmation);
+    app.files.UpdateSavedTrmFileClick();
+    app.files.CreateNextFileClick();
+    EXPECT_EQ(readFile(dir.path() / "A.trm"), savedA);
+    EXPECT_FALSE(fs::exists(dir.path() / "Pokal_2.trm"));
+
+    // The next series asks for its base name again.
+    desktop.chooseFile(std::nullopt);
+    app.files.Form_AutoIncrWr_Trm.Button_ContinueClick();
+    EXPECT_EQ(desktop.fileDialogs.back().title, "Auto incr. filename");
+    for (const std::string& problem : desktop.problems()) ADD_FAILURE() << problem;
+  }
 }
 
 TEST_F(TrmFilesTest, CancelledOrMissingFileLeavesTheTournament) {
