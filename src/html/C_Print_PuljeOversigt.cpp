@@ -75,8 +75,11 @@ constexpr const char* kStyle =
     "border-right: 1px solid black; border-bottom: 3px solid black; }\r\n"
     "td.txt-r-b { white-space: nowrap; text-align: left; padding-left: 5px; border-left: 1px solid black; "
     "border-right: 3px solid black; border-bottom: 3px solid black; }\r\n"
-    // On paper the pools take the page's width, and the shaded headings keep their shade.
-    "@media print { div.pulje { margin-left: 0.5cm; margin-right: 0.5cm; } "
+    // On paper the pools take the page's width, long names wrap rather than
+    // run off the sheet, and the shaded headings keep their shade.
+    "@media print { div.stat { margin-left: 2cm; margin-right: 2cm; } "
+    "div.pulje { margin-left: 0.5cm; margin-right: 0.5cm; } "
+    "td.txt, td.txt-r, td.txt-b, td.txt-r-b { white-space: normal; } "
     "td.pulje, td.bane { print-color-adjust: exact; -webkit-print-color-adjust: exact; } }\r\n"
     "</style>\r\n"
     "</head>\r\n"
