@@ -5,6 +5,7 @@
 #include "cli/BuildCommand.h"
 #include "cli/MatchNumberCommands.h"
 #include "cli/PrintCommand.h"
+#include "cli/ProgressCommand.h"
 #include "cli/ReadNamesCommand.h"
 #include "cli/ResultCommand.h"
 #include "cli/TrmCommands.h"
@@ -58,7 +59,13 @@ void printHelp(std::ostream& out) {
          "      (winners, --levels N pladser pr. pulje) i mappen DIR (standard: den\n"
          "      midlertidige mappe) med \"logo.gif\" ved siden af. --logo vælger logo-filen;\n"
          "      ellers bruges TRM-filens logo fra TRM-filens mappe. Intet åbnes i en browser;\n"
-         "      de skrevne filer skrives på stdout.\n"
+         "      de skrevne filer skrives på stdout. checkin skriver check-in listen,\n"
+         "      pool-overview puljeoversigten.\n"
+         "  "
+      << turnova::cli::kProgressUsage
+      << "\n"
+         "      Skriver stævnets fremdrift som vinduet \" Stævne fremdrift\": én tabulator-\n"
+         "      adskilt linje pr. pulje (nummer, pulje, kampe, spillet) og en linje i alt.\n"
          "  "
       << turnova::cli::kNumbersUsage
       << "\n"
@@ -114,6 +121,13 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
     return runPrint(*args, std::cout, std::cerr);
+  }
+  if (command == "progress") {
+    if (!args) {
+      std::cerr << "Et tilvalg mangler sin værdi.\nBrug: " << kProgressUsage << "\n";
+      return kExitUsage;
+    }
+    return runProgress(*args, std::cout, std::cerr);
   }
   if (command == "numbers") return runNumbers(argc, argv, 2, std::cerr);
   if (command == "enter" || command == "matches") {

@@ -15,13 +15,15 @@ namespace turnova::cli {
 namespace fs = std::filesystem;
 
 const char* const kPrintUsage =
-    "turnova-cli print FILE.trm [--what all|active|individual|overview|winners] [--pool P] [--levels N] "
+    "turnova-cli print FILE.trm [--what all|active|individual|overview|winners|checkin|pool-overview] "
+    "[--pool P] "
+    "[--levels N] "
     "[--out DIR] [--logo FILE.gif]";
 
 int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
   const std::string what = args.option("what").value_or("all");
-  const bool known =
-      what == "all" || what == "active" || what == "individual" || what == "overview" || what == "winners";
+  const bool known = what == "all" || what == "active" || what == "individual" || what == "overview" ||
+                     what == "winners" || what == "checkin" || what == "pool-overview";
   if (args.positional.size() != 1 || !known) {
     err << "Angiv netop én TRM-fil og en gyldig --what.\nBrug: " << kPrintUsage << "\n";
     return kExitUsage;
@@ -60,6 +62,12 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
     const int levels = winnerListLevels(args.option("levels").value_or(app.settings.Edit_WinnerListLevel));
     ok = app.winnerList.write(levels);
     if (ok) written.push_back(folder / "WinnerList.html");
+  } else if (what == "checkin") {
+    ok = app.printCheckIn.write();
+    if (ok) written.push_back(folder / "CheckInList.html");
+  } else if (what == "pool-overview") {
+    ok = app.printPuljeOversigt.write();
+    if (ok) written.push_back(folder / "PuljeOversigt.html");
   } else if (what == "individual") {
     for (int i = 0; i < pools && ok; ++i) {
       ok = app.printSkema.write(i, i + 1, printFlagsOfMode(2));

@@ -62,6 +62,7 @@ void MainWindowController::clearTournament() {
   s_.window.enabled.RadioGroup_PuljePreload = true;
   s_.window.enabled.RadioGroup_StaevneFormat = true;
   s_.window.enabled.CheckBox_Random = true;
+  s_.window.Form_Progress_Visible = false;
   settings.CheckBox_ExportNames = false;
   s_.printFane.reset();
   s_.deltager.unsavedChanges = false;

@@ -4,7 +4,9 @@
 #include "control/SettingsController.h"
 #include "core/Settings.h"
 #include "html/C_Logo.h"
+#include "html/C_Print_CheckIn.h"
 #include "html/C_Print_Fane.h"
+#include "html/C_Print_PuljeOversigt.h"
 #include "html/HtmlOutput.h"
 #include "html/WinnerList.h"
 #include "platform/Desktop.h"
@@ -24,6 +26,18 @@ void PrintController::RadioGroup_PrintOutClick(int index) {
 
 void PrintController::Button_WinnerListPrintClick() {
   s_.winnerList.write(winnerListLevels(s_.settings.Edit_WinnerListLevel));
+}
+
+void PrintController::Button_PrintCheckinClick() {
+  s_.printCheckIn.write();
+}
+
+void PrintController::CheckBox_KampSkemaNoClick(bool on) {
+  s_.settingsController.set(&Settings::CheckBox_KampSkemaNo, on);
+}
+
+void PrintController::Button_PrintStaevneClick() {
+  s_.printPuljeOversigt.write();
 }
 
 void PrintController::Button_OpenFileFolderClick() {
@@ -49,7 +63,7 @@ bool PrintController::CheckBox_KampSkemaNo_Enabled() const {
 }
 
 bool PrintController::CheckBox_AllPlayers_Visible() const {
-  return s_.kampNr.exist() && !isSingleEntry(s_.settings.type());
+  return s_.settings.CheckBox_KampSkemaNo && !isSingleEntry(s_.settings.type());
 }
 
 }  // namespace turnova

@@ -4,6 +4,8 @@ namespace turnova {
 
 class C_Kamp_Nr;
 class C_Logo;
+class C_Print_CheckIn;
+class C_Print_PuljeOversigt;
 class C_Print_Fane;
 class Desktop;
 class HtmlOutput;
@@ -12,8 +14,8 @@ class SettingsController;
 class WinnerList;
 struct Settings;
 
-// The "Print" page: schedules in the chosen print mode, the winner list, the
-// output folder and the logo.
+// The "Print" page: schedules in the chosen print mode, the check-in list,
+// the winner list, the pool overview, the output folder and the logo.
 class PrintController {
  public:
   struct Services {
@@ -26,6 +28,8 @@ class PrintController {
     const C_Kamp_Nr& kampNr;
     const ScheduleController& schedule;
     Desktop& desktop;
+    C_Print_CheckIn& printCheckIn;
+    C_Print_PuljeOversigt& printPuljeOversigt;
   };
   explicit PrintController(const Services& services) : s_(services) {}
 
@@ -34,14 +38,21 @@ class PrintController {
   void RadioGroup_PrintOutClick(int index);
   // "Print" of " Print Vinder liste:  ".
   void Button_WinnerListPrintClick();
+  // "Print" of " Print Check-In: ".
+  void Button_PrintCheckinClick();
+  // "Vis Kamp-Skema-nr": also shows or hides "Alle Spillere".
+  void CheckBox_KampSkemaNoClick(bool on);
+  // "Print" of " Print Pulje oversigt: ".
+  void Button_PrintStaevneClick();
   // "Åbn fil folder".
   void Button_OpenFileFolderClick();
   void ComboBox_LogoChange(int index);
   // The information about leaving the headline off large schedules.
   void Button_NoHeaderLimitClick();
 
-  // Match numbers on the schedules can be chosen only while they exist; the
-  // players' own schedules only for pairs and teams.
+  // Match numbers on the check-in list can be chosen only while they exist;
+  // putting them on every player's line only while they are shown, and only
+  // where an entry has more than one player.
   bool CheckBox_KampSkemaNo_Enabled() const;
   bool CheckBox_AllPlayers_Visible() const;
 

@@ -7,6 +7,7 @@ target_sources(turnova_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MatchNumberController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticipantsController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgressModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegistrationController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScheduleController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsController.cpp

@@ -18,6 +18,8 @@ Application::Application(Desktop& desktopRef)
       printSkema(settings, deltager, fordelKey, htmlOutput, desktopRef),
       printFane(settings, deltager, printSkema, config, desktopRef),
       winnerList(settings, deltager, htmlOutput, desktopRef),
+      printCheckIn(settings, deltager, htmlOutput, desktopRef),
+      printPuljeOversigt(settings, deltager, htmlOutput, desktopRef),
       settingsController(settings, window, tilmelding, deltager, changes),
       registration(settings, window, tilmelding, process, desktopRef, changes,
                    [this] { files.resetSaveState(); }),
@@ -28,7 +30,8 @@ Application::Application(Desktop& desktopRef)
       files({settings, window, tilmelding, deltager, kampNr, fordelKey, config, trmWrite, trmRead, desktopRef,
              changes}),
       printing({settings, settingsController, printFane, winnerList, htmlOutput, logo, kampNr, schedule,
-                desktopRef}),
+                desktopRef, printCheckIn, printPuljeOversigt}),
+      Form_Progress(deltager, window),
       mainWindow({settings, window, tilmelding, deltager, kampNr, matchNumberEntry, config, configLocation,
                   logo, printFane, desktopRef, changes, settingsController, files, schedule, matchNumbers,
                   participants}) {

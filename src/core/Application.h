@@ -5,6 +5,7 @@
 #include "control/MatchNumberController.h"
 #include "control/ParticipantsController.h"
 #include "control/PrintController.h"
+#include "control/ProgressModel.h"
 #include "control/RegistrationController.h"
 #include "control/ScheduleController.h"
 #include "control/SettingsController.h"
@@ -16,7 +17,9 @@
 #include "core/TournamentChange.h"
 #include "core/WindowState.h"
 #include "html/C_Logo.h"
+#include "html/C_Print_CheckIn.h"
 #include "html/C_Print_Fane.h"
+#include "html/C_Print_PuljeOversigt.h"
 #include "html/C_Print_Skema.h"
 #include "html/HtmlOutput.h"
 #include "html/WinnerList.h"
@@ -66,6 +69,8 @@ class Application {
   C_Print_Skema printSkema;
   C_Print_Fane printFane;
   WinnerList winnerList;
+  C_Print_CheckIn printCheckIn;
+  C_Print_PuljeOversigt printPuljeOversigt;
 
   // --- Controllers ---
   SettingsController settingsController;
@@ -75,6 +80,7 @@ class Application {
   MatchNumberController matchNumbers;
   FilesController files;
   PrintController printing;
+  ProgressModel Form_Progress;  // " Stævne fremdrift"
   MainWindowController mainWindow;
 
   // "Slet navne-indlæsning" without its question.

@@ -112,7 +112,6 @@ class C_Deltager {
   // and the entries of the pools that take part in court numbering, to the
   // counters. Returns the number of pools.
   int recountPools();
-  int playedMatches(int row) const;
   // Every result cell of the pool is filled except each entry's own.
   bool poolComplete(int row) const;
   bool poolHasResults(int row) const;

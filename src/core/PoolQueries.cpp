@@ -107,15 +107,6 @@ int C_Deltager::recountPools() {
   return count;
 }
 
-int C_Deltager::playedMatches(int row) const {
-  const int first = poolFirstRow(row);
-  int filled = 0;
-  for (int r = first; r < rowAfterPool(first); ++r) {
-    for (int j = 0; j < dcol::kPCount; ++j) filled += cell(r, dcol::kP0 + j).empty() ? 0 : 1;
-  }
-  return filled / (type() == StaevneFormat::FireMandsMix ? 4 : 2);
-}
-
 bool C_Deltager::poolComplete(int row) const {
   const int first = poolFirstRow(row);
   const int size = poolSize(first);

@@ -31,6 +31,8 @@ struct ControlsEnabled {
 struct WindowState {
   Tab activeTab = Tab::Indstillinger;
   ControlsEnabled enabled;
+  // " Stævne fremdrift" is open; clearing the tournament closes it.
+  bool Form_Progress_Visible = false;
 };
 
 }  // namespace turnova

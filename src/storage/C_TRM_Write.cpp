@@ -10,6 +10,7 @@
 #include "core/C_Deltager.h"
 #include "core/C_Tilmelding.h"
 #include "core/Settings.h"
+#include "core/TournamentProgress.h"
 #include "html/PrintSettings.h"
 #include "platform/Desktop.h"
 #include "schedule/C_Kamp_Nr.h"
@@ -157,21 +158,7 @@ std::string C_TRM_Write::build() const {
   closing(trm::kStaevneEnd);
 
   // What has been played, for a reader of the file; the program ignores it.
-  int played = 0;
-  int total = 0;
-  std::vector<std::string> pools;
-  for (int row = 1; row < deltager_.rowCount(); ++row) {
-    if (!deltager_.isPoolStart(row)) continue;
-    const int size = deltager_.poolSize(row);
-    const int matches = size > 0 ? matchesInPool(type, size) : 0;
-    const int poolPlayed = deltager_.playedMatches(row);
-    played += poolPlayed;
-    total += matches;
-    pools.push_back(deltager_.printLabel(row) + " = " + intToStr(poolPlayed) + "/" + intToStr(matches));
-  }
-  closing("******** Afviklede kampe *********");
-  closing(" Spillede/Total antal = " + intToStr(played) + "/" + intToStr(total));
-  closing(text::join(pools, ", "));
+  for (const std::string& text : progressTextLines(tournamentProgress(deltager_))) closing(text);
   return out;
 }
 

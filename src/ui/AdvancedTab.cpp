@@ -49,6 +49,12 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
           [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::CheckKampResult)); });
   row->insertWidget(0, resultHelp);
   row->insertWidget(0, resultCheck);
+  auto* progress = named(new QPushButton(u("  Stævne fremdrift"), checks), "Button_Avance_StaevneProgress");
+  connect(progress, &QPushButton::clicked, this, [this] {
+    app_.Form_Progress.Button_Avance_StaevneProgressClick();
+    emit changed();
+  });
+  row->addWidget(progress);
 
   auto* numbers = new QGroupBox(u(" Kampnumre: "), this);
   numbers->setObjectName(QStringLiteral("GroupBox_KampNumre"));

@@ -108,6 +108,8 @@ MatchNumberTab::MatchNumberTab(Application& app, QWidget* parent) : QWidget(pare
                           [](Application& a) { a.matchNumbers.Button_ClearKampNrClick(); }));
   steps->addWidget(action("Vis pulje Skema", "Button_ShowSkema",
                           [](Application& a) { a.matchNumbers.Button_ShowSkemaClick(); }));
+  steps->addWidget(action("Stævne fremdrift", "Button_KampNr_StaevneProgress",
+                          [](Application& a) { a.Form_Progress.Button_KampNr_StaevneProgressClick(); }));
   auto* help = named(new QPushButton(u("Hjælp")), "Button_KampNr_pointsResult");
   connect(help, &QPushButton::clicked, this,
           [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::KampNrPoints)); });

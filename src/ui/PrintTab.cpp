@@ -55,8 +55,15 @@ PrintTab::PrintTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
   auto* overview = new QPushButton(u("Vis Puljeoverblik"), counters);
   overview->setObjectName(QStringLiteral("Button_ShowCreatedPuljeList"));
   connect(overview, &QPushButton::clicked, this, &PrintTab::showPoolOverviewRequested);
+  auto* progress =
+      named(new QPushButton(u("Vis Stævne fremdrift"), counters), "Button_Print_StaevneProgress");
+  connect(progress, &QPushButton::clicked, this, [this] {
+    app_.Form_Progress.Button_Print_StaevneProgressClick();
+    emit changed();
+  });
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(overview);
+  buttons->addWidget(progress);
   buttons->addStretch();
   buttons->addWidget(help);
   form->addRow(buttons);
@@ -64,7 +71,9 @@ PrintTab::PrintTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   left->addWidget(buildScheduleGroup());
+  left->addWidget(buildCheckInGroup());
   left->addWidget(buildWinnerGroup());
+  left->addWidget(buildOverviewGroup());
   left->addStretch();
   auto* right = new QVBoxLayout;
   right->addWidget(counters);
@@ -190,6 +199,68 @@ QWidget* PrintTab::buildWinnerGroup() {
   return group;
 }
 
+QWidget* PrintTab::buildCheckInGroup() {
+  auto* group = named(new QGroupBox(u(" Print Check-In: ")), "GroupBox_CheckIn");
+  CheckBox_SortingBase_Raekke =
+      named(new QCheckBox(u("Sortér på basis af Krocket række")), "CheckBox_SortingBase_Raekke");
+  connect(CheckBox_SortingBase_Raekke, &QCheckBox::clicked, this,
+          [this](bool on) { app_.settingsController.set(&Settings::CheckBox_SortingBase_Raekke, on); });
+  CheckBox_KampSkemaNo = named(new QCheckBox(u("Vis Kamp-Skema-nr")), "CheckBox_KampSkemaNo");
+  connect(CheckBox_KampSkemaNo, &QCheckBox::clicked, this, [this](bool on) {
+    app_.printing.CheckBox_KampSkemaNoClick(on);
+    emit changed();
+  });
+  CheckBox_AllPlayers = named(new QCheckBox(u("Alle Spillere")), "CheckBox_AllPlayers");
+  connect(CheckBox_AllPlayers, &QCheckBox::clicked, this,
+          [this](bool on) { app_.settingsController.set(&Settings::CheckBox_AllPlayers, on); });
+  auto* print = named(new QPushButton(u("Print")), "Button_PrintCheckin");
+  connect(print, &QPushButton::clicked, this, [this] {
+    app_.printing.Button_PrintCheckinClick();
+    emit changed();
+  });
+  auto* help = named(new QPushButton(u("Hjælp")), "Button_CheckIn_help");
+  connect(help, &QPushButton::clicked, this,
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::CheckIn)); });
+  auto* boxes = new QVBoxLayout;
+  boxes->addWidget(new QLabel(u("En liste velegnet til  registrering  af spillere ved ankomst.")));
+  boxes->addWidget(CheckBox_SortingBase_Raekke);
+  auto* numbers = new QHBoxLayout;
+  numbers->addWidget(CheckBox_KampSkemaNo);
+  numbers->addWidget(CheckBox_AllPlayers);
+  numbers->addStretch();
+  boxes->addLayout(numbers);
+  auto* layout = new QHBoxLayout(group);
+  layout->addLayout(boxes);
+  layout->addStretch();
+  layout->addWidget(print);
+  layout->addWidget(help);
+  return group;
+}
+
+QWidget* PrintTab::buildOverviewGroup() {
+  auto* group = named(new QGroupBox(u(" Print Pulje oversigt: ")), "GroupBox_PuljeOversigt");
+  CheckBox_DetailedInfos = named(new QCheckBox(u("Print alle detaljer")), "CheckBox_DetailedInfos");
+  connect(CheckBox_DetailedInfos, &QCheckBox::clicked, this,
+          [this](bool on) { app_.settingsController.set(&Settings::CheckBox_DetailedInfos, on); });
+  auto* print = named(new QPushButton(u("Print")), "Button_PrintStaevne");
+  connect(print, &QPushButton::clicked, this, [this] {
+    app_.printing.Button_PrintStaevneClick();
+    emit changed();
+  });
+  auto* help = named(new QPushButton(u("Hjælp")), "Button_PrintStaevne_Help");
+  connect(help, &QPushButton::clicked, this,
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::PrintStaevne)); });
+  auto* boxes = new QVBoxLayout;
+  boxes->addWidget(new QLabel(u("En kompakt puljeoversigt over alle deltagere")));
+  boxes->addWidget(CheckBox_DetailedInfos);
+  auto* layout = new QHBoxLayout(group);
+  layout->addLayout(boxes);
+  layout->addStretch();
+  layout->addWidget(print);
+  layout->addWidget(help);
+  return group;
+}
+
 QLineEdit* PrintTab::counter(const char* name) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QString::fromLatin1(name));
@@ -209,6 +280,12 @@ void PrintTab::refresh() {
   setText(Edit_WinnerListLevel, s.Edit_WinnerListLevel);
   CheckBox_OnlyRaekkeFinale->setChecked(s.CheckBox_OnlyRaekkeFinale);
   CheckBox_SidstePlads->setChecked(s.CheckBox_SidstePlads);
+  CheckBox_SortingBase_Raekke->setChecked(s.CheckBox_SortingBase_Raekke);
+  CheckBox_KampSkemaNo->setChecked(s.CheckBox_KampSkemaNo);
+  CheckBox_KampSkemaNo->setEnabled(app_.printing.CheckBox_KampSkemaNo_Enabled());
+  CheckBox_AllPlayers->setChecked(s.CheckBox_AllPlayers);
+  CheckBox_AllPlayers->setVisible(app_.printing.CheckBox_AllPlayers_Visible());
+  CheckBox_DetailedInfos->setChecked(s.CheckBox_DetailedInfos);
   Edit_AntalDeltagere->setText(toQ(app_.deltager.shownCounters.Edit_AntalDeltagere));
   Edit_Puljer->setText(toQ(app_.deltager.shownCounters.Edit_Puljer));
   Edit_Baner->setText(toQ(app_.deltager.shownCounters.Edit_Baner));

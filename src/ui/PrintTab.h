@@ -29,6 +29,8 @@ class PrintTab : public QWidget {
   QLineEdit* counter(const char* name);
   QWidget* buildScheduleGroup();
   QWidget* buildWinnerGroup();
+  QWidget* buildCheckInGroup();
+  QWidget* buildOverviewGroup();
 
   Application& app_;
   QLineEdit* Edit_AntalDeltagere;
@@ -45,6 +47,10 @@ class PrintTab : public QWidget {
   QLineEdit* Edit_WinnerListLevel;
   QCheckBox* CheckBox_OnlyRaekkeFinale;
   QCheckBox* CheckBox_SidstePlads;
+  QCheckBox* CheckBox_SortingBase_Raekke;
+  QCheckBox* CheckBox_KampSkemaNo;
+  QCheckBox* CheckBox_AllPlayers;
+  QCheckBox* CheckBox_DetailedInfos;
 };
 
 }  // namespace turnova::ui

@@ -19,6 +19,7 @@
 #include "ui/ParticipantsTab.h"
 #include "ui/PoolOverviewWindow.h"
 #include "ui/PrintTab.h"
+#include "ui/ProgressWindow.h"
 #include "ui/QtDesktop.h"
 #include "ui/RegistrationTab.h"
 #include "ui/ScheduleTab.h"
@@ -66,6 +67,8 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
   setCentralWidget(PageControl1);
   Form_PuljeOverview = new PoolOverviewWindow(app_, this);
   Form_AutoIncrWr_Trm = new TForm_AutoIncrWr_Trm(app_, this);
+  Form_Progress = new ProgressWindow(app_, this);
+  connect(Form_Progress, &ProgressWindow::changed, this, &TForm_Main::refresh);
   connect(Form_AutoIncrWr_Trm, &TForm_AutoIncrWr_Trm::changed, this, &TForm_Main::refresh);
   editWindows_ = {new EditParticipantsWindow(app_, this), new MoveWindow(app_, this),
                   new EditFieldWindow(app_, this), new TForm_Bane_Calc(app_, this),
@@ -220,6 +223,7 @@ void TForm_Main::refresh() {
   for (QWidget* page : debugPages_)
     PageControl1->setTabVisible(PageControl1->indexOf(page), app_.settings.CheckBox_Debug);
   Form_AutoIncrWr_Trm->refresh();
+  Form_Progress->refresh();
   for (const auto& [action, enabled] : guardedActions_) action->setEnabled(enabled());
   if (app_.window.activeTab != shownTab_) showTab(app_.window.activeTab);
   for (ModelWindow* window : editWindows_) window->refresh();

@@ -21,6 +21,7 @@ namespace turnova::ui {
 class AdvancedTab;
 class ParticipantsTab;
 class PoolOverviewWindow;
+class ProgressWindow;
 class PrintTab;
 class QtDesktop;
 class RegistrationTab;
@@ -43,6 +44,7 @@ class TForm_Main : public QMainWindow {
   // The TRM file the program was started with, opened at first activation.
   void setProgramArgument(const std::filesystem::path& path) { programArgument_ = path; }
   PoolOverviewWindow* poolOverview() const { return Form_PuljeOverview; }
+  ProgressWindow* progressWindow() const { return Form_Progress; }
 
  public slots:
   // Brings up to date what the core said changed since the last call, and
@@ -73,6 +75,7 @@ class TForm_Main : public QMainWindow {
   PrintTab* printTab_;
   AdvancedTab* advancedTab_;
   PoolOverviewWindow* Form_PuljeOverview;
+  ProgressWindow* Form_Progress;
   TForm_AutoIncrWr_Trm* Form_AutoIncrWr_Trm;
   std::vector<ModelWindow*> editWindows_;
   DebugTab* debugTab_;

@@ -2,6 +2,7 @@
 
 #include "DesktopTest.h"
 #include "core/C_Deltager.h"
+#include "core/TournamentProgress.h"
 #include "text/TextUtil.h"
 
 using namespace turnova;
@@ -372,14 +373,14 @@ TEST_F(ParticipantTable, PoolChangeIsConfirmedWhenResultsOrMatchNumbersExist) {
 TEST_F(ParticipantTable, PlayedMatchesAndCompletePools) {
   // A pool of 3: each entry's cell against itself stays empty.
   fill({{0, 0}, {0, 0}, {0, 0}});
-  EXPECT_EQ(table().playedMatches(2), 0);
+  EXPECT_EQ(playedMatchesOfPool(table(), table().poolFirstRow(2)), 0);
   EXPECT_FALSE(table().poolComplete(1));
   const std::pair<int, int> played[] = {{0, 1}, {0, 2}, {1, 2}};
   for (const auto& [a, b] : played) {
     set(1 + a, dcol::kP0 + b, "20");
     set(1 + b, dcol::kP0 + a, "7");
   }
-  EXPECT_EQ(table().playedMatches(3), 3);
+  EXPECT_EQ(playedMatchesOfPool(table(), table().poolFirstRow(3)), 3);
   EXPECT_TRUE(table().poolComplete(2));
   set(3, dcol::kP0 + 1, "");
   EXPECT_FALSE(table().poolComplete(2));
@@ -391,7 +392,7 @@ TEST_F(ParticipantTable, PlayedMatchesAndCompletePools) {
   for (int row = 1; row <= 4; ++row) {
     for (int j = 0; j < 3; ++j) set(row, dcol::kP0 + j, "12");
   }
-  EXPECT_EQ(table().playedMatches(1), 3);
+  EXPECT_EQ(playedMatchesOfPool(table(), table().poolFirstRow(1)), 3);
   EXPECT_TRUE(table().poolComplete(1));
 }
 

@@ -9,6 +9,7 @@
 
 #include "ScriptedDesktop.h"
 #include "core/Application.h"
+#include "ui/ProgressWindow.h"
 #include "ui/TForm_Main.h"
 
 int main(int argc, char* argv[]) {
@@ -41,5 +42,21 @@ int main(int argc, char* argv[]) {
     tabs->setCurrentIndex(i);
     shoot(tabs->tabText(i).toLower());
   }
+
+  // The progress window with the first pool played and the second begun.
+  turnova::C_Deltager& d = app.deltager;
+  for (int pool = 0; pool < 2; ++pool) {
+    const int first = d.poolStartOfPoolNumber(pool);
+    const int size = pool == 0 ? d.poolSize(first) : 2;
+    for (int a = 0; a < size; ++a) {
+      for (int b = 0; b < size; ++b) {
+        if (a != b) d.setCell(first + a, turnova::dcol::kP0 + b, a < b ? "20" : "9");
+      }
+    }
+  }
+  app.Form_Progress.Button_Print_StaevneProgressClick();
+  window.refresh();
+  QTest::qWait(200);
+  window.progressWindow()->grab().save(folder + QStringLiteral("/%1-fremdrift.png").arg(++shot));
   return 0;
 }
