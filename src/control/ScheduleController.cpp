@@ -31,11 +31,11 @@ void ScheduleController::TabControl_SkemaChange(int index) {
 }
 
 void ScheduleController::Button_NextPuljeClick() {
-  TabControl_SkemaChange(std::min(skema_.poolIndex() + 1, skema_.poolCount() - 1));
+  TabControl_SkemaChange(std::min(activePool() + 1, skema_.poolCount() - 1));
 }
 
 void ScheduleController::Button_PrevPuljeClick() {
-  TabControl_SkemaChange(std::max(skema_.poolIndex() - 1, 0));
+  TabControl_SkemaChange(std::max(activePool() - 1, 0));
 }
 
 bool ScheduleController::StringGrid_SkemaSelectCell(int col, int row) {

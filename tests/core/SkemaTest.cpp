@@ -545,6 +545,10 @@ class StaleGrid : public SchedulePools, public ::testing::WithParamInterface<Cha
   TempDir dir;
 };
 
+void PrintTo(const ChangeBehind& c, std::ostream* os) {
+  *os << c.name;
+}
+
 void danAlle(StaleGrid& t) {
   t.app.matchNumbers.Button_DanAlleKampNumreClick();
 }
