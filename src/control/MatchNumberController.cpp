@@ -123,6 +123,8 @@ void MatchNumberController::Button_ShowKampNrClick() {
   } else {
     s_.entry.page.Edit_ActiveKampNr = text::intToStr(found + C_Kamp_Nr::kNumberOffset);
   }
+  // Pressed on the Skema page, whose grid is the live view of its pool.
+  s_.skema.storePool();
   TabSheet_KampNummerShow();
 }
 
