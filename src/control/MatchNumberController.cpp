@@ -24,12 +24,10 @@ void MatchNumberController::numbersChanged() {
 }
 
 void MatchNumberController::Button_DanAlleKampNumreClick() {
-  s_.skema.storePool();
   if (s_.kampNr.generateAll(s_.deltager, C_Kamp_Nr::keysOf(s_.fordelKey), s_.desktop)) numbersChanged();
 }
 
 void MatchNumberController::Dan_ChangedPulje_KampNumreClick() {
-  s_.skema.storePool();
   if (s_.kampNr.generateChanged(s_.deltager, C_Kamp_Nr::keysOf(s_.fordelKey), s_.desktop)) numbersChanged();
 }
 
@@ -40,11 +38,9 @@ void MatchNumberController::Button_ClearKampNumreClick() {
 }
 
 void MatchNumberController::Button_ClearAktivePuljeKampNumreClick() {
-  const int first = s_.skema.poolLoaded() ? s_.skema.poolFirstRow()
-                                          : s_.deltager.poolStartOfPoolNumber(s_.schedule.activePool());
-  if (first >= s_.deltager.rowCount()) return;
-  s_.kampNr.clearPool(s_.deltager, first);
-  numbersChanged();
+  const int first = s_.skema.activePoolFirstRow();
+  if (first < 1) return;
+  if (s_.kampNr.clearPool(s_.deltager, first)) numbersChanged();
 }
 
 void MatchNumberController::TabSheet_KampNummerShow() {
@@ -127,6 +123,7 @@ void MatchNumberController::Button_ShowKampNrClick() {
   } else {
     s_.entry.page.Edit_ActiveKampNr = text::intToStr(found + C_Kamp_Nr::kNumberOffset);
   }
+  // Pressed on the Skema page, whose grid is the live view of its pool.
   s_.skema.storePool();
   TabSheet_KampNummerShow();
 }

@@ -9,14 +9,16 @@
 namespace turnova {
 
 int ScheduleController::activePool() const {
-  return skema_.poolLoaded() ? skema_.poolIndex() : skema_.TabControl_Skema_TabIndex;
+  if (skema_.poolLoaded()) return skema_.poolIndex();
+  const int first = skema_.activePoolFirstRow();
+  return first >= 1 ? deltager_.pool(first).number() : skema_.TabControl_Skema_TabIndex;
 }
 
 void ScheduleController::TabSheet_SkemaShow() {
   skema_.buildTabs();
   const int pools = skema_.poolCount();
   if (pools == 0) return;
-  skema_.loadPool(std::clamp(skema_.TabControl_Skema_TabIndex, 0, pools - 1));
+  skema_.loadPool(std::clamp(activePool(), 0, pools - 1));
 }
 
 void ScheduleController::TabSheet_SkemaHide() {
@@ -29,11 +31,11 @@ void ScheduleController::TabControl_SkemaChange(int index) {
 }
 
 void ScheduleController::Button_NextPuljeClick() {
-  TabControl_SkemaChange(std::min(skema_.poolIndex() + 1, skema_.poolCount() - 1));
+  TabControl_SkemaChange(std::min(activePool() + 1, skema_.poolCount() - 1));
 }
 
 void ScheduleController::Button_PrevPuljeClick() {
-  TabControl_SkemaChange(std::max(skema_.poolIndex() - 1, 0));
+  TabControl_SkemaChange(std::max(activePool() - 1, 0));
 }
 
 bool ScheduleController::StringGrid_SkemaSelectCell(int col, int row) {
@@ -74,7 +76,7 @@ void ScheduleController::CheckBox_AutoTransfer_ResultClick(bool on) {
 }
 
 void ScheduleController::Edit_WinnerInfoChange(const std::string& text) {
-  skema_.Edit_WinnerInfo = text;
+  skema_.setWinnerInfo(text);
 }
 
 void ScheduleController::Button_CheckPuljeResultClick() {

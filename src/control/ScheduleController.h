@@ -18,7 +18,8 @@ class ScheduleController {
   ScheduleController(C_Deltager& deltager, C_Skema& skema, Desktop& desktop)
       : deltager_(deltager), skema_(skema), desktop_(desktop) {}
 
-  // The pool the page shows, or showed last, counted from 0.
+  // The pool the page shows, or showed last, counted from 0 where the table
+  // now holds it.
   int activePool() const;
 
   // Entering the page: the pool tabs and the pool shown last.

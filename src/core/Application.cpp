@@ -7,7 +7,7 @@ Application::Application(Desktop& desktopRef)
       deltager(settings, desktopRef),
       process(settings, window, tilmelding, deltager, desktopRef, changes),
       fordelKey(settings),
-      skema(settings, deltager, desktopRef),
+      skema(settings, deltager, desktopRef, changes),
       matchNumberEntry(settings, deltager, kampNr, desktopRef),
       editing(settings, deltager, kampNr, skema, desktopRef, changes),
       trmWrite(settings, tilmelding, deltager, kampNr, desktopRef),

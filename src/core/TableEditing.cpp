@@ -148,6 +148,10 @@ void TableEditing::afterPoolsChanged() {
   courtSettingsChanged(d);
   d.counters.missing = d.countMissingNameFields();
   d.refreshCounters();
+  if (kampNr_.freeRemovedPools(d)) {
+    settings_.CheckBox_KampSkemaNo = kampNr_.exist();
+    changes_.notify({Change::MatchNumbers});
+  }
   changes_.notify({Change::PoolOverview, 0});
 }
 
@@ -225,7 +229,9 @@ void TableEditing::deleteLine(int row) {
     d.markPoolChanged(first);
     tellMatchNumbers(first, false);
   } else {
+    // The pool went with its last row: the pools below it moved up.
     d.unsavedChanges = true;
+    changes_.notify({Change::TableReset});
   }
   clearMark();
   afterPoolsChanged();
@@ -424,7 +430,6 @@ void TableEditing::reverseClasses() {
   d.markAllPoolsChanged();
   afterPoolsChanged();
   clearMark();
-  if (skema_.poolLoaded()) skema_.loadPool(skema_.poolIndex());
 }
 
 void TableEditing::clearPoolResults(int row) {
@@ -493,8 +498,7 @@ void TableEditing::swapRaekkerClick() {
 void TableEditing::clearPuljeResultsClick() {
   copySource = -1;
   C_Deltager& d = deltager_;
-  const int index = skema_.poolLoaded() ? skema_.poolIndex() : skema_.TabControl_Skema_TabIndex;
-  const int first = d.poolStartOfPoolNumber(index);
+  const int first = skema_.activePoolFirstRow();
   if (!isDataRow(first) || !confirmPools(first)) return;
   if (desktop_.messageBox("   Du er ved at slette ALLE resultater i pulje:\r\n\n       " +
                               d.cell(first, Lc::Pulje) + ";         Er det OK ?",
@@ -502,7 +506,6 @@ void TableEditing::clearPuljeResultsClick() {
     return;
   }
   clearPoolResults(first);
-  if (skema_.poolLoaded() && skema_.poolIndex() == index) skema_.loadPool(index);
 }
 
 void TableEditing::clearStaevneResultsClick() {
@@ -512,7 +515,6 @@ void TableEditing::clearStaevneResultsClick() {
     return;
   }
   clearAllResults();
-  if (skema_.poolLoaded()) skema_.loadPool(skema_.poolIndex());
 }
 
 }  // namespace turnova

@@ -307,14 +307,42 @@ void C_Kamp_Nr::clearAll(C_Deltager& deltager, Desktop& desktop) {
   deltager.unsavedChanges = true;
 }
 
-void C_Kamp_Nr::clearPool(C_Deltager& deltager, int firstRow) {
-  if (firstRow < 1 || firstRow >= deltager.rowCount()) return;
+bool C_Kamp_Nr::clearPool(C_Deltager& deltager, int firstRow) {
+  if (firstRow < 1 || firstRow >= deltager.rowCount()) return false;
   const int id = deltager.number(firstRow, dcol::kPid);
-  if (id >= 1) freePool(id);
+  if (id < 1 || std::none_of(slots_.begin(), slots_.end(), [id](const Slot& s) { return s.poolId == id; }))
+    return false;
+  freePool(id);
   recountUse();
   deltager.setFlagBits(firstRow, md::kChangedSinceNumbering, true);
   state_ = State::NotAll;
   deltager.unsavedChanges = true;
+  return true;
+}
+
+bool C_Kamp_Nr::freeRemovedPools(C_Deltager& deltager) {
+  if (!exist()) return false;
+  std::vector<int> ids;
+  for (const Pool& pool : deltager.pools()) ids.push_back(pool.id());
+  bool freed = false;
+  for (Slot& s : slots_) {
+    if (!s.inUse() || std::find(ids.begin(), ids.end(), s.poolId) != ids.end()) continue;
+    s = Slot{-1, -1, -1, -1, kNotRegistered};
+    freed = true;
+  }
+  if (!freed) return false;
+  recountUse();
+  state_ = State::None;
+  if (exist()) {
+    state_ = State::All;
+    for (const Pool& pool : deltager.pools()) {
+      if (deltager.testFlags(pool.firstRow(), md::kNumberingMarks)) state_ = State::NotAll;
+    }
+  } else {
+    for (int row = 1; row < deltager.rowCount(); ++row) deltager.setCell(row, dcol::kKnt, std::string());
+  }
+  writeScheduleNumbers(deltager);
+  return true;
 }
 
 void C_Kamp_Nr::markPoolChanged(C_Deltager& deltager, int firstRow) {

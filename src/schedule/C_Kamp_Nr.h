@@ -83,7 +83,11 @@ class C_Kamp_Nr {
   void clearAll(C_Deltager& deltager, Desktop& desktop);
   // "Slet Kampnumre i den AktivePulje ": frees the pool's slots and marks it
   // changed, so that the changed-pool numbering gives it its numbers back.
-  void clearPool(C_Deltager& deltager, int firstRow);
+  // A pool without numbers is left alone; returns whether numbers were freed.
+  bool clearPool(C_Deltager& deltager, int firstRow);
+  // After the table's pools were rearranged: a pool that is no longer there
+  // takes its numbers with it. Returns whether any were freed.
+  bool freeRemovedPools(C_Deltager& deltager);
 
   // After a TRM file is read: fills the slots from the stored round columns,
   // keeping each slot's registration text, sets the state and writes the

@@ -47,6 +47,15 @@ std::string storedTransfer(const std::string& text) {
   return intToStr(text::toIntDef(text, 0));
 }
 
+// A number cell left empty holds 0: writing "0" over it changes no value.
+bool sameNumber(const std::string& stored, const std::string& text) {
+  return text::toIntDef(stored, 0) == text::toIntDef(text, 0);
+}
+
+bool isExport(const std::string& text) {
+  return text::upperCase(text) == "EXPORT";
+}
+
 std::string tabCaption(const std::string& poolName) {
   const std::string upper = text::upperCase(poolName);
   const auto at = upper.find(" PULJE ");
@@ -56,8 +65,12 @@ std::string tabCaption(const std::string& poolName) {
 
 }  // namespace
 
-C_Skema::C_Skema(Settings& settings, C_Deltager& deltager, Desktop& desktop)
-    : StringGrid_Skema(3, 12), settings_(settings), deltager_(deltager), desktop_(desktop) {}
+C_Skema::C_Skema(Settings& settings, C_Deltager& deltager, Desktop& desktop, ChangeSignal& changes)
+    : StringGrid_Skema(3, 12),
+      settings_(settings),
+      deltager_(deltager),
+      desktop_(desktop),
+      tableListener_(changes, [this](const TournamentChange& change) { tableChanged(change); }) {}
 
 void C_Skema::buildTabs() {
   TabControl_Skema_Tabs.clear();
@@ -69,6 +82,47 @@ int C_Skema::poolCount() const {
 }
 
 // --- Load and store --------------------------------------------------------
+
+void C_Skema::tableChanged(const TournamentChange& change) {
+  switch (change.kind) {
+    case Change::TableReset:
+    case Change::PoolChanged:
+    case Change::ResultsChanged:
+      if (writing_ == 0) unload();
+      break;
+    case Change::MatchNumbers:
+      // Numbering gives pools their ids and clearing takes them away.
+      if (stillValid()) {
+        poolId_ = deltager_.number(firstRow_, dcol::kPid);
+      } else if (poolId_ >= 1 && activePoolFirstRow() < 0) {
+        poolId_ = 0;
+      }
+      break;
+    default: break;
+  }
+}
+
+void C_Skema::unload() {
+  if (!poolLoaded()) return;
+  poolIndex_ = firstRow_ = -1;
+  poolSize_ = 0;
+  mirror_ = {};
+  editing_ = false;
+  unloadedByChange_ = true;
+  StringGrid_Skema.clearCells();
+}
+
+int C_Skema::activePoolFirstRow() const {
+  if (stillValid()) return firstRow_;
+  if (poolId_ >= 1) {
+    for (const Pool& pool : deltager_.pools()) {
+      if (pool.id() == poolId_) return pool.firstRow();
+    }
+    return -1;
+  }
+  const int first = deltager_.poolStartOfPoolNumber(TabControl_Skema_TabIndex);
+  return TabControl_Skema_TabIndex >= 0 && first < deltager_.rowCount() ? first : -1;
+}
 
 void C_Skema::fillRows() {
   TextGrid& g = StringGrid_Skema;
@@ -97,6 +151,7 @@ void C_Skema::fillRows() {
 }
 
 bool C_Skema::loadPool(int index) {
+  unloadedByChange_ = false;
   const int first = deltager_.poolStartOfPoolNumber(index);
   if (index < 0 || first >= deltager_.rowCount()) return false;
   const StaevneFormat type = deltager_.type();
@@ -111,6 +166,7 @@ bool C_Skema::loadPool(int index) {
   poolIndex_ = index;
   firstRow_ = first;
   poolSize_ = size;
+  poolId_ = deltager_.number(first, dcol::kPid);
   TabControl_Skema_TabIndex = index;
 
   const int impF = deltager_.number(first, dcol::kImpF);
@@ -168,6 +224,7 @@ int C_Skema::poolImpF(bool transferShown) const {
 
 void C_Skema::storePool() {
   if (!stillValid()) return;
+  const Writing writing(*this);
   const TextGrid& g = StringGrid_Skema;
   const ScheduleLayout& l = layout_;
   bool changed = false;
@@ -176,13 +233,16 @@ void C_Skema::storePool() {
     deltager_.setCell(row, col, std::move(text));
     changed = true;
   };
+  const auto putNumber = [&](int row, int col, std::string text) {
+    if (!sameNumber(deltager_.cell(row, col), text)) put(row, col, std::move(text));
+  };
   deltager_.StringGrid_Deltager.beginUpdate();
   for (int i = 0; i < l.nameColumnCount(); ++i) {
     if (g.colWidth(i) >= kMinStoredWidth)
       deltager_.setCell(firstRow_, dcol::kW0 + i, intToStr(g.colWidth(i)));
   }
   if (poolIndex_ < kWinnerTextPools) put(firstRow_, dcol::kInfo, Edit_WinnerInfo);
-  put(firstRow_, dcol::kImpF, intToStr(poolImpF(l.transferShown)));
+  putNumber(firstRow_, dcol::kImpF, intToStr(poolImpF(l.transferShown)));
   for (int entry = 0; entry < l.entryCount; ++entry) {
     const int row = l.gridRow(entry);
     const int p = participantRow(l.type, firstRow_, entry);
@@ -190,13 +250,14 @@ void C_Skema::storePool() {
       put(p, resultColumn(l.type, l.entryCount, entry, j), storedResult(g.cell(row, l.opponentColumn(j))));
     }
     if (l.transferShown) {
-      put(p, transferTwentiesColumn(l.type, entry),
-          storedTransfer(g.cell(row, l.column(TransferColumn::Twenties))));
-      put(p, transferPointsColumn(l.type, entry),
-          storedTransfer(g.cell(row, l.column(TransferColumn::Points))));
+      putNumber(p, transferTwentiesColumn(l.type, entry),
+                storedTransfer(g.cell(row, l.column(TransferColumn::Twenties))));
+      putNumber(p, transferPointsColumn(l.type, entry),
+                storedTransfer(g.cell(row, l.column(TransferColumn::Points))));
     }
     if (l.exportShown && !l.isHoldSecondRow(entry)) {
-      put(p, dcol::kEx, text::toIntDef(g.cell(row, l.exportColumn()), 0) >= 1 ? "export" : "");
+      const bool on = text::toIntDef(g.cell(row, l.exportColumn()), 0) >= 1;
+      if (on != isExport(deltager_.cell(p, dcol::kEx))) put(p, dcol::kEx, on ? "export" : "");
     }
   }
   if (changed) deltager_.markPoolChanged(firstRow_);
@@ -221,8 +282,28 @@ void C_Skema::writeTransferThrough(int col, int row) {
   const int pc = col == layout_.column(TransferColumn::Twenties) ? transferTwentiesColumn(layout_.type, entry)
                                                                  : transferPointsColumn(layout_.type, entry);
   std::string stored = storedTransfer(StringGrid_Skema.cell(row, col));
-  if (deltager_.cell(p, pc) == stored) return;
+  if (sameNumber(deltager_.cell(p, pc), stored)) return;
   deltager_.setCell(p, pc, std::move(stored));
+  deltager_.markPoolChanged(firstRow_);
+}
+
+void C_Skema::writeExportThrough(int row) {
+  const int entry = layout_.entryOfRow(row);
+  if (!layout_.exportShown || entry < 0 || layout_.isHoldSecondRow(entry)) return;
+  const int p = participantRow(layout_.type, firstRow_, entry);
+  const bool on = text::toIntDef(StringGrid_Skema.cell(row, layout_.exportColumn()), 0) >= 1;
+  if (on == isExport(deltager_.cell(p, dcol::kEx))) return;
+  deltager_.setCell(p, dcol::kEx, on ? "export" : "");
+  deltager_.markPoolChanged(firstRow_);
+}
+
+void C_Skema::setWinnerInfo(std::string text) {
+  Edit_WinnerInfo = std::move(text);
+  if (!stillValid() || poolIndex_ >= kWinnerTextPools ||
+      deltager_.cell(firstRow_, dcol::kInfo) == Edit_WinnerInfo)
+    return;
+  const Writing writing(*this);
+  deltager_.setCell(firstRow_, dcol::kInfo, Edit_WinnerInfo);
   deltager_.markPoolChanged(firstRow_);
 }
 
@@ -298,6 +379,7 @@ void C_Skema::recalculate(bool warnTies) {
   }
   g.endUpdate();
   if (stillValid()) {
+    const Writing writing(*this);
     writeStandings(deltager_, firstRow_, sheet_, ranked);
     deltager_.announce({Change::ResultsChanged, firstRow_});
   }
@@ -308,7 +390,7 @@ void C_Skema::recalculate(bool warnTies) {
 
 void C_Skema::writeImpF(bool transferShown) {
   const std::string value = intToStr(poolImpF(transferShown));
-  if (deltager_.cell(firstRow_, dcol::kImpF) == value) return;
+  if (sameNumber(deltager_.cell(firstRow_, dcol::kImpF), value)) return;
   deltager_.setCell(firstRow_, dcol::kImpF, value);
   deltager_.markPoolChanged(firstRow_);
 }
@@ -322,6 +404,7 @@ bool C_Skema::autoTransferEnabled() const {
 void C_Skema::importResultChanged(bool on) {
   CheckBox_ImportResult = on;
   if (!stillValid()) return;
+  const Writing writing(*this);
   storePool();
   if (!autoTransferEnabled()) CheckBox_AutoTransfer_Result = false;
   writeImpF(on);
@@ -331,6 +414,7 @@ void C_Skema::importResultChanged(bool on) {
 
 void C_Skema::autoTransferChanged(bool on) {
   if (!autoTransferEnabled() || !stillValid()) return;
+  const Writing writing(*this);
   storePool();
   CheckBox_AutoTransfer_Result = on;
   writeImpF(layout_.transferShown);

@@ -7,6 +7,7 @@
 
 #include "core/StaevneFormat.h"
 #include "core/TextGrid.h"
+#include "core/TournamentChange.h"
 #include "schedule/GridKey.h"
 #include "schedule/ScheduleLayout.h"
 #include "schedule/Standings.h"
@@ -20,14 +21,17 @@ struct Settings;
 // Which cells the organiser is typing into; switching asks first.
 enum class InputGroup : int { None = -1, Results = 0, Transfer = 1, Export = 2 };
 
-// The result table of one pool at a time (StringGrid_Skema). The pool is
-// copied in from the participant table when it is shown and written back
-// when it is left; every committed result is written through at once and
-// the pool's standings recomputed. Which cell is which is the layout's
-// (ScheduleLayout); selection and keys are in ScheduleInput.cpp.
+// The result table of one pool at a time (StringGrid_Skema), a view of the
+// participant table and the store of nothing: every committed cell is
+// written through at once and the pool's standings recomputed. Whatever
+// changes the table behind the view's back (loading, clearing, an edit, a
+// result typed by match number) unloads it, so a stale grid is never
+// written back; the page loads its pool again when it is shown. Which cell
+// is which is the layout's (ScheduleLayout); selection and keys are in
+// ScheduleInput.cpp.
 class C_Skema {
  public:
-  C_Skema(Settings& settings, C_Deltager& deltager, Desktop& desktop);
+  C_Skema(Settings& settings, C_Deltager& deltager, Desktop& desktop, ChangeSignal& changes);
   C_Skema(const C_Skema&) = delete;
   C_Skema& operator=(const C_Skema&) = delete;
 
@@ -52,9 +56,21 @@ class C_Skema {
   // Shows pool `index`; false when there is no such pool or a "4 mands mix"
   // pool is too large (the grid keeps what it showed).
   bool loadPool(int index);
-  // Writes the shown pool back and recomputes it with its return-match copies.
+  // Writes what the shown pool's grid holds and the table lacks (column
+  // widths, and any cell not yet committed) and recomputes the pool with its
+  // return-match copies. Only a value that differs marks the pool changed;
+  // an unloaded grid writes nothing.
   void storePool();
   bool poolLoaded() const { return poolIndex_ >= 0; }
+  // The grid was unloaded because the table changed behind it; the page
+  // should load its pool again. Cleared by the next load.
+  bool unloadedByChange() const { return unloadedByChange_; }
+  // First row of the pool the page shows, or showed last, as the table holds
+  // it now: found by its pool id when it has one (-1 when that pool is gone),
+  // else by its place among the pools. -1 when there is none.
+  int activePoolFirstRow() const;
+  // The shown pool's winner text, written through.
+  void setWinnerInfo(std::string text);
   // "Auto, returkampe" applies to a return-match copy whose transfer columns show.
   bool autoTransferEnabled() const;
   int poolIndex() const { return poolIndex_; }
@@ -109,6 +125,8 @@ class C_Skema {
 
  private:
   // Loading and storing.
+  void tableChanged(const TournamentChange& change);
+  void unload();
   void fillRows();
   bool stillValid() const;
   bool everyResultFilled() const;
@@ -116,6 +134,7 @@ class C_Skema {
   void writeImpF(bool transferShown);
   void writeResultThrough(int col, int row);
   void writeTransferThrough(int col, int row);
+  void writeExportThrough(int row);
 
   // Selection and keys.
   bool askGroupChange(InputGroup target);
@@ -136,6 +155,19 @@ class C_Skema {
   int poolIndex_ = -1;
   int firstRow_ = -1;
   int poolSize_ = 0;  // "Siz:" as loaded
+  int poolId_ = 0;    // "Pid:" as loaded, or as match numbering gave it since
+  bool unloadedByChange_ = false;
+  // Above 0 while the grid itself writes to the table: what it announces
+  // then is its own doing and leaves it loaded.
+  int writing_ = 0;
+  struct Writing {
+    explicit Writing(C_Skema& skema) : depth(skema.writing_) { ++depth; }
+    ~Writing() { --depth; }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+    int& depth;
+  };
+  Subscription<TournamentChange> tableListener_;
   ScheduleLayout layout_;
 
   InputGroup inputGroup_ = InputGroup::Results;

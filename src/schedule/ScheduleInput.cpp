@@ -154,6 +154,7 @@ void C_Skema::applyMixRule() {
 
 void C_Skema::keyUp() {
   if (!stillValid()) return;
+  const Writing writing(*this);
   if (inputGroup_ == InputGroup::Results) {
     if (!layout_.isMatchCell(current_.col, current_.row)) return;
     deltager_.StringGrid_Deltager.beginUpdate();
@@ -167,6 +168,8 @@ void C_Skema::keyUp() {
     writeTransferThrough(current_.col, current_.row);
     recomputePool(deltager_, firstRow_);
     recalculate(false);
+  } else if (inputGroup_ == InputGroup::Export && current_.col == layout_.exportColumn()) {
+    writeExportThrough(current_.row);
   }
 }
 

@@ -208,6 +208,8 @@ void ScheduleTab::entered() {
 }
 
 void ScheduleTab::refresh() {
+  // The table changed behind the shown grid: show the pool as the table holds it now.
+  if (isVisible() && app_.skema.unloadedByChange()) app_.schedule.TabSheet_SkemaShow();
   refreshing_ = true;
   const int tabs = static_cast<int>(app_.skema.TabControl_Skema_Tabs.size());
   bool same = TabControl_Skema->count() == tabs;

@@ -53,3 +53,13 @@ TEST_F(MainWindowFlow, CountersStayEmptyBeforeAnythingIsRead) {
   EXPECT_EQ(app.deltager.shownCounters.Edit_Puljer, "");
   EXPECT_EQ(app.deltager.shownCounters.Edit_AntalDeltagere, "");
 }
+
+TEST_F(MainWindowFlow, LookingAtTheScheduleOfAClearedTournamentLeavesNothingUnsaved) {
+  app.clearTournament();
+  app.mainWindow.PageControl1Change(Tab::Deltagerliste, Tab::Skema);
+  app.schedule.Button_NextPuljeClick();
+  app.mainWindow.PageControl1Change(Tab::Skema, Tab::Print);
+  EXPECT_FALSE(app.deltager.unsavedChanges);
+  EXPECT_TRUE(app.mainWindow.FormCloseQuery());
+  EXPECT_TRUE(desktop.messages.empty());
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "SchedulePools.h"
 #include "schedule/C_Kamp_Nr.h"
 
@@ -288,3 +291,116 @@ TEST_F(MatchNumbers, PanelLookOfEachState) {
 }
 
 }  // namespace
+
+namespace {
+
+bool anyInUse(const C_Kamp_Nr& numbers, int poolId) {
+  for (int i = 1; i < C_Kamp_Nr::kSlotCount; ++i) {
+    if (numbers.slot(i).poolId == poolId) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Pool 2 was shown on Skema, then the table was edited: "Slet Kampnumre i den
+// AktivePulje " clears the numbers of that pool wherever the edit put it.
+TEST_F(MatchNumbers, ClearActivePool_FindsTheShownPoolAfterAnEdit) {
+  const struct {
+    const char* name;
+    std::function<void(TableEditing&)> edit;
+  } cases[] = {
+      {"a line inserted in pool 1", [](TableEditing& e) { e.insertEmptyLine(1); }},
+      {"a line of pool 1 deleted", [](TableEditing& e) { e.deleteLine(1); }},
+      {"a new pool before it", [](TableEditing& e) { e.insertPool(5, "Ny", false, true); }},
+      {"it moved to the top", [](TableEditing& e) { ASSERT_TRUE(e.movePool(5, 1)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pools(StaevneFormat::Par, {4, 4, 4});
+    if (numbers().exist()) desktop.answer(Answer::Ok);  // numbering again
+    app.matchNumbers.Button_DanAlleKampNumreClick();
+    app.schedule.TabSheet_SkemaShow();
+    app.schedule.TabControl_SkemaChange(1);
+    app.schedule.TabSheet_SkemaHide();
+    c.edit(app.editing);
+
+    app.matchNumbers.Button_ClearAktivePuljeKampNumreClick();
+    EXPECT_FALSE(anyInUse(numbers(), 2));
+    EXPECT_TRUE(anyInUse(numbers(), 3));
+    const int shown = C_Kamp_Nr::poolFirstRowOfId(table(), 2);
+    ASSERT_GE(shown, 1);
+    EXPECT_TRUE(table().testFlags(shown, md::kChangedSinceNumbering));
+    // "Md:" lives on the pools' first rows only.
+    for (int row = 1; row < table().rowCount(); ++row) {
+      if (!table().isPoolStart(row)) {
+        EXPECT_EQ(table().cell(row, dcol::kMd), "") << "row " << row;
+      }
+    }
+  }
+}
+
+TEST_F(MatchNumbers, ClearActivePool_WithoutNumbersChangesNothing) {
+  const struct {
+    const char* name;
+    bool numbered;
+  } cases[] = {{"no numbers at all", false}, {"the pool's numbers already cleared", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pools(StaevneFormat::Par, {4, 4});
+    app.matchNumbers.Button_ClearKampNumreClick();
+    if (c.numbered) {
+      app.matchNumbers.Button_DanAlleKampNumreClick();
+      app.matchNumbers.Button_ClearAktivePuljeKampNumreClick();
+    }
+    table().unsavedChanges = false;
+    const std::vector<std::string> cells = numberCells();
+    const C_Kamp_Nr::State state = numbers().state();
+    std::vector<TournamentChange> heard;
+    const Subscription<TournamentChange> listener(app.changes,
+                                                  [&](const TournamentChange& e) { heard.push_back(e); });
+
+    app.matchNumbers.Button_ClearAktivePuljeKampNumreClick();
+    EXPECT_EQ(numberCells(), cells);
+    EXPECT_EQ(numbers().state(), state);
+    EXPECT_FALSE(table().unsavedChanges);
+    EXPECT_TRUE(heard.empty());
+  }
+}
+
+// A pool that leaves the table takes its numbers with it.
+TEST_F(MatchNumbers, RemovedPoolsFreeTheirNumbers) {
+  const struct {
+    const char* name;
+    std::vector<int> sizes;
+    std::vector<int> deletedRows;  // one after the other
+    std::vector<int> idsLeft;
+    C_Kamp_Nr::State state;
+    int highestNumber;  // 0: none left
+  } cases[] = {
+      {"the last pool", {4, 4}, {5, 5, 5, 5}, {1}, C_Kamp_Nr::State::All, 109},
+      {"the first pool", {4, 4}, {1, 1, 1, 1}, {2}, C_Kamp_Nr::State::All, 111},
+      // A pool of one has no matches.
+      {"the only numbered pool", {4, 1}, {1, 1, 1, 1}, {}, C_Kamp_Nr::State::None, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pools(StaevneFormat::Par, c.sizes);
+    app.matchNumbers.Button_ClearKampNumreClick();
+    app.matchNumbers.Button_DanAlleKampNumreClick();
+    for (const int row : c.deletedRows) app.editing.deleteLine(row);
+
+    for (const int id : {1, 2}) {
+      const bool left = std::find(c.idsLeft.begin(), c.idsLeft.end(), id) != c.idsLeft.end();
+      EXPECT_EQ(anyInUse(numbers(), id), left) << "pool id " << id;
+    }
+    EXPECT_EQ(numbers().state(), c.state);
+    EXPECT_EQ(numbers().exist(), c.highestNumber > 0);
+    EXPECT_EQ(numbers().exist() ? numbers().highestUsedSlot() + 99 : 0, c.highestNumber);
+    EXPECT_EQ(app.settings.CheckBox_KampSkemaNo, numbers().exist());
+    for (int slot = 1; slot < C_Kamp_Nr::kSlotCount; ++slot) {
+      if (!numbers().slot(slot).inUse()) continue;
+      EXPECT_NE(C_Kamp_Nr::poolName(table(), numbers().slot(slot).poolId), "Puljenavn-fejl") << slot + 99;
+    }
+  }
+}

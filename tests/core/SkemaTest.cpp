@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "SchedulePools.h"
 #include "schedule/C_Skema.h"
 
@@ -121,10 +124,22 @@ TEST_F(Skema, TransferAndExportColumnsAndStoredWidths) {
   skema().StringGrid_Skema.setColWidth(0, 123);
   app.schedule.TabSheet_SkemaHide();
   EXPECT_EQ(table().cell(first(0), dcol::kW0), "123");
+  // Cells whose value the page did not change keep their text.
   EXPECT_EQ(table().cell(first(0), dcol::kEx), "");
-  EXPECT_EQ(table().cell(first(0) + 1, dcol::kEx), "export");
-  EXPECT_EQ(table().cell(first(0), dcol::kIp), "0");
+  EXPECT_EQ(table().cell(first(0) + 1, dcol::kEx), "Export");
+  EXPECT_EQ(table().cell(first(0), dcol::kIp), "abc");
   EXPECT_EQ(table().cell(first(0), dcol::kImpF), "1");
+  EXPECT_FALSE(table().unsavedChanges);
+
+  // Export marks typed on the page are written through.
+  app.schedule.TabSheet_SkemaShow();
+  desktop.answer(Answer::Ok);  // to the export group
+  ASSERT_TRUE(app.schedule.StringGrid_SkemaSelectCell(skema().exportColumn(), 2));
+  app.schedule.StringGrid_SkemaSetEditText("1");
+  EXPECT_EQ(table().cell(first(0), dcol::kEx), "export");
+  app.schedule.StringGrid_SkemaSetEditText("");
+  EXPECT_EQ(table().cell(first(0), dcol::kEx), "");
+  EXPECT_TRUE(table().unsavedChanges);
 }
 
 TEST_F(Skema, EnterWalksTheResultCellsOfEachLayout) {
@@ -532,4 +547,166 @@ TEST_F(Skema, HoldTeamsThatHaveNotMetShareThePlace) {
   EXPECT_EQ(at(s() + 7, 2), "2");
   EXPECT_EQ(at(s() + 7, 4), "2");
   EXPECT_EQ(at(s() + 7, 6), "1");
+
+// --- The grid is a view of the table, never its store ------------------------
+
+namespace {
+
+// Pool 1 is shown on Skema and left; then the table changes behind the grid
+// and a match-numbering button is pressed: the table must keep what it now
+// holds. The expected texts are pool 1's results (entry, opponent, stored).
+class StaleGrid;
+struct ChangeBehind {
+  const char* name;
+  std::function<void(StaleGrid&)> showAndType;
+  std::function<void(StaleGrid&)> changeTable;
+  std::function<void(StaleGrid&)> pressButton;
+  std::vector<std::tuple<int, int, std::string>> expected;
+};
+
+class StaleGrid : public SchedulePools, public ::testing::WithParamInterface<ChangeBehind> {
+ public:
+  using SchedulePools::app;
+  using SchedulePools::desktop;
+  using SchedulePools::match;
+  using SchedulePools::pools;
+  using SchedulePools::store;
+  using SchedulePools::table;
+  using SchedulePools::typeResult;
+  TempDir dir;
+};
+
+void PrintTo(const ChangeBehind& c, std::ostream* os) {
+  *os << c.name;
+}
+
+void danAlle(StaleGrid& t) {
+  t.app.matchNumbers.Button_DanAlleKampNumreClick();
+}
+
+const ChangeBehind kChangesBehind[] = {
+    {"ResultRegisteredByMatchNumber",
+     [](StaleGrid& t) {
+       t.pools(StaevneFormat::Par, {4, 4});
+       danAlle(t);
+       t.app.schedule.TabSheet_SkemaShow();
+     },
+     [](StaleGrid& t) {
+       t.app.matchNumbers.TabSheet_KampNummerShow();
+       t.app.matchNumbers.Edit_ActiveMatchNumberKeyUp("100");
+       t.app.matchNumbers.Edit_Points_AKeyUp("9");
+       t.app.matchNumbers.TabSheet_KampNummerHide();
+     },
+     [](StaleGrid& t) { t.app.matchNumbers.Dan_ChangedPulje_KampNumreClick(); },
+     {{0, 1, "9"}, {1, 0, "20"}}},
+    {"EntriesExchangedOnTheParticipantList",
+     [](StaleGrid& t) {
+       t.pools(StaevneFormat::Par, {3});
+       t.app.schedule.TabSheet_SkemaShow();
+       t.typeResult(0, 1, "20");
+       t.typeResult(1, 0, "7");
+     },
+     [](StaleGrid& t) { ASSERT_TRUE(t.app.editing.moveRow(1, 2)); },
+     danAlle,
+     {{1, 0, "20"}, {0, 1, "7"}}},
+    {"AnotherFileLoaded",
+     [](StaleGrid& t) {
+       t.pools(StaevneFormat::Par, {3});
+       t.match(0, 0, 1, 20, 7);
+       t.desktop.chooseFile(t.dir.path() / "b.trm");
+       t.app.files.Button_SaveAsTrmFileClick();
+       t.store(0, 0, 1, "");
+       t.store(0, 1, 0, "");
+       t.app.schedule.TabSheet_SkemaShow();
+     },
+     [](StaleGrid& t) {
+       t.table().unsavedChanges = false;
+       ASSERT_TRUE(t.app.files.load(t.dir.path() / "b.trm"));
+     },
+     danAlle,
+     {{0, 1, "20"}, {1, 0, "7"}}},
+};
+
+}  // namespace
+
+TEST_P(StaleGrid, MatchNumberingKeepsWhatTheTableHolds) {
+  const ChangeBehind& c = GetParam();
+  c.showAndType(*this);
+  app.schedule.TabSheet_SkemaHide();
+  c.changeTable(*this);
+  c.pressButton(*this);
+  for (const auto& [entry, opponent, text] : c.expected) {
+    EXPECT_EQ(stored(0, entry, opponent), text) << entry + 1 << " against " << opponent + 1;
+  }
+  // Shown again, the page reads the table as it now is.
+  app.schedule.TabSheet_SkemaShow();
+  for (const auto& [entry, opponent, text] : c.expected) EXPECT_EQ(result(entry, opponent), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skema, StaleGrid, ::testing::ValuesIn(kChangesBehind),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Skema, AGridUnloadedByAChangeWritesNothing) {
+  show(StaevneFormat::Par, {3, 3});
+  app.schedule.TabControl_SkemaChange(1);
+  typeResult(0, 1, "20");
+  // The first pool loses a row: the shown pool now starts one row higher.
+  app.editing.deleteLine(1);
+  EXPECT_FALSE(skema().poolLoaded());
+  EXPECT_TRUE(skema().unloadedByChange());
+  table().setCell(first(1), table().col(Lc::SpillerA), "Ny");
+  app.schedule.TabSheet_SkemaHide();
+  app.schedule.TabControl_SkemaChange(0);
+  EXPECT_EQ(table().cell(first(1), table().col(Lc::SpillerA)), "Ny");
+  EXPECT_EQ(stored(1, 0, 1), "20");
+  EXPECT_EQ(stored(0, 0, 1), "");
+}
+
+// Showing and paging is no change: only a value that differs marks a pool.
+TEST_F(Skema, LookingAtPoolsMarksNothingChanged) {
+  const struct {
+    const char* name;
+    const char* impF;  // of every pool
+    bool exportNames;
+  } cases[] = {
+      {"plain", "", false},
+      {"transfer columns over empty cells", "1", false},
+      {"export column", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pools(StaevneFormat::Par, {3, 3, 2});
+    app.settings.CheckBox_ExportNames = c.exportNames;
+    for (int pool = 0; pool < 3; ++pool) table().setCell(first(pool), dcol::kImpF, c.impF);
+    table().setCell(first(0) + 1, dcol::kEx, "Export");
+    const TextGrid before = table().StringGrid_Deltager;
+
+    app.schedule.TabSheet_SkemaShow();
+    app.schedule.Button_NextPuljeClick();
+    app.schedule.Button_NextPuljeClick();
+    app.schedule.Button_PrevPuljeClick();
+    app.schedule.Button_PrevPuljeClick();
+    app.schedule.TabSheet_SkemaHide();
+
+    EXPECT_FALSE(table().unsavedChanges);
+    for (int row = 1; row < table().rowCount(); ++row) {
+      for (int col = 0; col < table().StringGrid_Deltager.colCount(); ++col)
+        EXPECT_EQ(table().cell(row, col), before.cell(row, col)) << "row " << row << ", column " << col;
+    }
+  }
+}
+
+TEST_F(Skema, OnlyAChangedNumberMarksThePool) {
+  pools(StaevneFormat::Par, {2});
+  table().setCell(first(0), dcol::kImpF, "1");
+  app.schedule.TabSheet_SkemaShow();
+  desktop.answer(Answer::Ok);  // to the transfer group
+  ASSERT_TRUE(app.schedule.StringGrid_SkemaSelectCell(skema().transferColumn(), 2));
+  app.schedule.StringGrid_SkemaSetEditText("0");
+  EXPECT_FALSE(table().unsavedChanges);
+  EXPECT_EQ(table().cell(first(0), dcol::kI20), "");
+  app.schedule.StringGrid_SkemaSetEditText("2");
+  EXPECT_TRUE(table().unsavedChanges);
+  EXPECT_EQ(table().cell(first(0), dcol::kI20), "2");
+  EXPECT_TRUE(table().testFlags(first(0), md::kChanged));
 }
