@@ -547,6 +547,7 @@ TEST_F(Skema, HoldTeamsThatHaveNotMetShareThePlace) {
   EXPECT_EQ(at(s() + 7, 2), "2");
   EXPECT_EQ(at(s() + 7, 4), "2");
   EXPECT_EQ(at(s() + 7, 6), "1");
+}
 
 // --- The grid is a view of the table, never its store ------------------------
 
