@@ -52,6 +52,7 @@ void MainWindowController::clearTournament() {
   s_.tilmelding.reset();
   s_.tilmelding.setupHeader(settings.type());
   s_.tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
+  s_.participants.closeWindows();
   s_.deltager.clear();
   s_.kampNr.reset();
   s_.matchNumberEntry.reset();

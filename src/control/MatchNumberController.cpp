@@ -100,13 +100,17 @@ void MatchNumberController::Button_ShowSkemaClick() {
   const C_Kamp_Nr::Slot& slot = s_.kampNr.slot(s_.entry.activeSlot());
   const int ordinal = C_Kamp_Nr::poolOrdinal(s_.deltager, slot.poolId);
   if (!slot.inUse() || ordinal < 0) return;
+  const int entryA = slot.entryA;
+  const int entryB = slot.entryB;
   s_.entry.leave();
-  s_.window.activeTab = Tab::Skema;
   s_.skema.TabControl_Skema_TabIndex = ordinal;
-  s_.changes.notify({Change::Navigation});
   s_.skema.buildTabs();
   if (!s_.skema.loadPool(ordinal)) return;
-  s_.skema.selectCell(s_.skema.firstOpponentColumn() + slot.entryB, slot.entryA + 2);
+  // The match's cell (entry A's row, entry B's column), its mirror marked;
+  // the tab is entered after, so the selection survives it.
+  s_.skema.selectCell(s_.skema.firstOpponentColumn() + entryB, entryA + 2);
+  s_.window.activeTab = Tab::Skema;
+  s_.changes.notify({Change::Navigation});
 }
 
 void MatchNumberController::Button_ShowKampNrClick() {

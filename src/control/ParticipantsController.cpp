@@ -17,6 +17,14 @@ ParticipantsController::ParticipantsController(Settings& settings, const WindowS
       editing_(editing),
       desktop_(desktop) {}
 
+void ParticipantsController::closeWindows() {
+  Form_Rediger.Button_CloseWindowClick();
+  Form_Move.visible = false;
+  Form_EditField.visible = false;
+  Form_Bane_Calc.visible = false;
+  Form_Bane_FixedNr.visible = false;
+}
+
 void ParticipantsController::StringGrid_DeltagerSelectCell(int col, int row) {
   editing_.selectCell(row, col);
 }

@@ -34,6 +34,8 @@ class ParticipantsController {
   bool StringGrid_DeltagerDragOver(int row) const;
   void StringGrid_DeltagerDragDrop(int row);
   void StringGrid_DeltagerEndDrag();
+  // A new tournament starts with none of these windows open.
+  void closeWindows();
   // Settings page: the fixed court text window.
   void Button_Fixed_BaneNr_TextClick() { Form_Bane_FixedNr.show(); }
   // "Avanceret": pool names, class order, results and the same-club check.

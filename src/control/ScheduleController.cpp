@@ -18,7 +18,11 @@ void ScheduleController::TabSheet_SkemaShow() {
   skema_.buildTabs();
   const int pools = skema_.poolCount();
   if (pools == 0) return;
-  skema_.loadPool(std::clamp(activePool(), 0, pools - 1));
+  const int index = std::clamp(activePool(), 0, pools - 1);
+  // A grid still showing its pool keeps the organiser's cell ("Vis pulje
+  // Skema" has just selected the match there).
+  if (skema_.poolLoaded() && skema_.poolIndex() == index) return;
+  skema_.loadPool(index);
 }
 
 void ScheduleController::TabSheet_SkemaHide() {

@@ -35,6 +35,7 @@ void MatchNumberEntry::emptyFields() {
         &page.Edit_Points_A, &page.Edit_Points_B}) {
     field->clear();
   }
+  autoTwentyA_ = autoTwentyB_ = false;
 }
 
 void MatchNumberEntry::reset() {
@@ -164,8 +165,22 @@ void MatchNumberEntry::registerSide(bool sideA) {
     desktop_.showMessage("Fejl i indtastet værdi"_cp);
     return;
   }
+  // The other side gets the winner's 20 while it is empty or holds the 20
+  // the page put there, and follows the side as it stands after the last
+  // key: the "2" of a typed "20" gives the other side 20, the "0" takes it
+  // back for the loser's points.
+  const std::string& own = sideA ? a : b;
   std::string& other = sideA ? b : a;
-  if (other.empty()) other = "20";
+  bool& otherAuto = sideA ? autoTwentyB_ : autoTwentyA_;
+  (sideA ? autoTwentyA_ : autoTwentyB_) = false;
+  if (other.empty() || otherAuto) {
+    otherAuto = text::toIntDef(own, -1) != 20;
+    other = otherAuto ? "20" : std::string();
+  }
+  if (checkPair(a, b) == ResultCode::TwoTwenties) {
+    reportResult(ResultCode::TwoTwenties, desktop_);
+    return;
+  }
   page.Edit_Points_A = a;
   page.Edit_Points_B = b;
   const C_Kamp_Nr::Slot& match = kampNr_.slot(slot);

@@ -77,6 +77,10 @@ class MatchNumberEntry {
   C_Deltager& deltager_;
   C_Kamp_Nr& kampNr_;
   Desktop& desktop_;
+  // A side the page filled with the winner's 20 itself, not the organiser:
+  // it follows what is typed on the other side.
+  bool autoTwentyA_ = false;
+  bool autoTwentyB_ = false;
 };
 
 }  // namespace turnova

@@ -48,9 +48,14 @@ void C_Skema::setCurrent(GridCell cell) {
 bool C_Skema::validateCell(GridCell cell) {
   if (!layout_.isMatchCell(cell.col, cell.row) || layout_.isMix()) return false;
   const GridCell mirror = layout_.mirrorOf(cell.col, cell.row);
-  return reportResult(
-      checkPair(StringGrid_Skema.cell(cell.row, cell.col), StringGrid_Skema.cell(mirror.row, mirror.col)),
-      desktop_);
+  if (!reportResult(
+          checkPair(StringGrid_Skema.cell(cell.row, cell.col), StringGrid_Skema.cell(mirror.row, mirror.col)),
+          desktop_)) {
+    return false;
+  }
+  // The refused value stands selected: the next key replaces it.
+  if (cell == current_) editing_ = false;
+  return true;
 }
 
 bool C_Skema::askGroupChange(InputGroup target) {

@@ -66,3 +66,20 @@ TEST_F(ClearAll, NothingUnsavedMeansNoQuestion) {
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(app.deltager.rowCount(), 2);
 }
+
+// Windows of the old tournament would act on rows that no longer exist.
+TEST_F(ClearAll, ClosesTheEditingWindowsAndTheCourtDialogs) {
+  ParticipantsController& p = app.participants;
+  p.Form_Rediger.visible = true;
+  p.Form_Move.visible = true;
+  p.Form_EditField.visible = true;
+  p.Form_Bane_Calc.open(1, 0);
+  p.Form_Bane_FixedNr.show();
+  app.deltager.unsavedChanges = false;
+  app.mainWindow.Button_ClearAllClick();
+  EXPECT_FALSE(p.Form_Rediger.visible);
+  EXPECT_FALSE(p.Form_Move.visible);
+  EXPECT_FALSE(p.Form_EditField.visible);
+  EXPECT_FALSE(p.Form_Bane_Calc.visible);
+  EXPECT_FALSE(p.Form_Bane_FixedNr.visible);
+}

@@ -93,6 +93,30 @@ TEST_F(MatchNumberEntryTest, RegisterLosingScoreGivesTheOpponentTwentyAndRecompu
   EXPECT_EQ(stored(0, 0, 1), "12");
 }
 
+// Each key registers the field as it stands; the winner's 20 typed first
+// must not leave a 20-20 behind.
+TEST_F(MatchNumberEntryTest, TheWinnersTwentyTypedKeyByKey) {
+  numbered();
+  show(100);
+  app.matchNumbers.Edit_Points_AKeyUp("2");
+  EXPECT_EQ(s().Edit_Points_B, "20");
+  app.matchNumbers.Edit_Points_AKeyUp("20");
+  EXPECT_EQ(s().Edit_Points_B, "");  // left for the loser's points
+  EXPECT_EQ(stored(0, 0, 1), "20");
+  EXPECT_EQ(stored(0, 1, 0), "");
+  app.matchNumbers.Edit_Points_BKeyUp("1");
+  app.matchNumbers.Edit_Points_BKeyUp("17");
+  EXPECT_EQ(stored(0, 0, 1), "20");
+  EXPECT_EQ(stored(0, 1, 0), "17");
+  EXPECT_TRUE(desktop.messages.empty());
+
+  // A 20 the organiser typed on both sides is refused as the grid refuses it.
+  app.matchNumbers.Edit_Points_BKeyUp("20");
+  EXPECT_EQ(lastCaption(), "Indtastningsfejl");
+  EXPECT_EQ(lastMessage(), " Kampen har TO 20'ere som resultat");
+  EXPECT_EQ(stored(0, 1, 0), "17");
+}
+
 TEST_F(MatchNumberEntryTest, InvalidValuesAreRefusedAndNothingIsStored) {
   numbered();
   show(100);

@@ -711,3 +711,18 @@ TEST_F(Skema, OnlyAChangedNumberMarksThePool) {
   EXPECT_EQ(table().cell(first(0), dcol::kI20), "2");
   EXPECT_TRUE(table().testFlags(first(0), md::kChanged));
 }
+
+// After "Indtastningsfejl" the refused value stands selected: what is typed
+// next replaces it instead of being added to it.
+TEST_F(Skema, TypingAfterARefusedValueReplacesIt) {
+  show(StaevneFormat::Par, {4});
+  ASSERT_TRUE(app.schedule.StringGrid_SkemaSelectCell(f() + 1, 2));
+  typeKeys("5");
+  app.schedule.StringGrid_SkemaKeyPress(GridKey::Enter);
+  ASSERT_FALSE(desktop.messages.empty());
+  EXPECT_EQ(desktop.messages.back().caption, "Indtastningsfejl");
+  EXPECT_EQ(skema().currentCell(), std::make_pair(f() + 1, 2));
+  typeKeys("20");
+  EXPECT_EQ(at(f() + 1, 2), "20");
+  EXPECT_EQ(stored(0, 0, 1), "20");
+}

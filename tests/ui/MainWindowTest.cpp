@@ -215,6 +215,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(child<QLineEdit>("Edit_Points_B")->text(), u("20"));
   }
 
+  // "Vis pulje Skema" and "Vis KampNr" lead back and forth to the same match.
+  void showSkemaAndBackKeepTheMatch() {
+    readExample("par-utf8-bom.txt");
+    window->poolOverview()->hide();
+    click("Button_DanAlleKampNumre");
+    tabs()->setCurrentIndex(5);
+    auto* number = child<QLineEdit>("Edit_ActiveKampNr");
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("103"));
+    const QString pool = child<QLineEdit>("Edit_KampNr_Res_Pulje")->text();
+    click("Button_ShowSkema");
+    QCOMPARE(tabs()->currentWidget()->objectName(), QStringLiteral("TabSheet_Skema"));
+    QVERIFY(app->skema.currentMatch().has_value());
+    const std::size_t before = desktop->messages.size();
+    click("Button_ShowKampNr");
+    QCOMPARE(desktop->messages.size(), before);
+    QCOMPARE(tabs()->currentIndex(), 5);
+    QCOMPARE(number->text(), u("103"));
+    QCOMPARE(child<QLineEdit>("Edit_KampNr_Res_Pulje")->text(), pool);
+  }
+
   // The Enter that closes "Fejl i indtastet værdi" is released in the field;
   // that release must not register the value again and reopen the box.
   void theReleaseOfTheKeyThatClosedABoxRegistersNothing() {
