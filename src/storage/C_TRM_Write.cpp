@@ -83,7 +83,7 @@ std::string C_TRM_Write::build() const {
     out += "\r\n";
   };
 
-  line(trm::kVersion, std::string("Ver. ") + kProgramVersion);
+  line(trm::kVersion, std::string("Ver. ") + kProgramVersion + "," + intToStr(trm::version::kEscapingGuard));
   line(trm::kFileTimeStamp, timeStampText(desktop_.now()));
   line(trm::kLogoFile, guardText(s.ComboBox_Logo));
   line(trm::kFormat, intToStr(static_cast<int>(type)));
@@ -169,9 +169,15 @@ std::string C_TRM_Write::build() const {
     total += matches;
     pools.push_back(deltager_.printLabel(row) + " = " + intToStr(poolPlayed) + "/" + intToStr(matches));
   }
-  closing("******** Afviklede kampe *********");
+  closing(trm::kSummaryHeading);
   closing(" Spillede/Total antal = " + intToStr(played) + "/" + intToStr(total));
-  closing(text::join(pools, ", "));
+  // The labels stand after a word of the writer's own and on one line, so no
+  // pool name can begin a line that looks like a record.
+  std::string poolLine = std::string(trm::kSummaryPools) + text::join(pools, ", ");
+  for (char& c : poolLine) {
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
+  }
+  closing(poolLine);
   return out;
 }
 
