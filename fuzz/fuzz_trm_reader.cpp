@@ -45,12 +45,18 @@ std::string loadAndWrite(turnova::Application& app, std::string_view bytes) {
   return app.trmWrite.build();
 }
 
+// The first line where the two files part, as each has it.
 void reportDifference(const std::string& first, const std::string& second) {
   std::size_t at = 0;
   while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
-  const std::size_t from = first.rfind('\n', at) == std::string::npos ? 0 : first.rfind('\n', at) + 1;
-  std::fprintf(stderr, "written again differs at byte %zu:\n  first:  %.200s\n  second: %.200s\n", at,
-               first.c_str() + from, second.c_str() + std::min(from, second.size()));
+  const std::size_t lineStart = first.rfind('\n', at == 0 ? 0 : at - 1);
+  const std::size_t from = lineStart == std::string::npos || at == 0 ? 0 : lineStart + 1;
+  const auto lineAt = [from](const std::string& file) {
+    if (from >= file.size()) return std::string();
+    return file.substr(from, file.find('\n', from) - from);
+  };
+  std::fprintf(stderr, "written again differs at byte %zu:\n  first:  %s\n  second: %s\n", at,
+               lineAt(first).c_str(), lineAt(second).c_str());
 }
 
 }  // namespace

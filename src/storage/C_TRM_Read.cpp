@@ -83,6 +83,11 @@ void forEachLine(std::string_view bytes, Take&& take) {
   }
 }
 
+// Values that older files wrote as they stand, and files of today guard too.
+TextGuard plainGuard(TextGuard fileGuard) {
+  return fileGuard == TextGuard::Escaped ? TextGuard::Escaped : TextGuard::None;
+}
+
 std::string numberText(std::string_view value) {
   return intToStr(trmNumber(value));
 }
@@ -310,9 +315,10 @@ void C_TRM_Read::readTilmelding() {
   fields_.resize(7);
   for (std::string& field : fields_) field.clear();
   const trm::RegistrationLayout& layout = trm::registrationLayout(type);
+  const auto plainText = [&](std::size_t i) { return CellText(v, i, plainGuard(guard_), CellText::Trimmed); };
   for (std::size_t i = 1; i < layout.valueCount; ++i) {
     const int col = layout.columnOfValue[i];
-    if (col > 0) fields_[col - 1] = trimmed(v, i);
+    if (col > 0) fields_[col - 1] = std::string_view(plainText(i));
   }
   // Rows follow one another in file order; the entry's line number in the
   // names file stays its " Nr:".
@@ -400,28 +406,29 @@ void C_TRM_Read::readRow(std::string_view line) {
     }
   }
 
+  const auto plainText = [&](std::size_t i) { return CellText(v, i, plainGuard(guard_), CellText::Trimmed); };
   const RowSegments segments = rowSegments(line);
   segmentValuesOf(segments.tilmeld, v);
   if (v.size() >= trm::tilmeld::kCount) {
-    d.setCell(row, Lc::TilmNr, trimmed(v, trm::tilmeld::kTilmNr));
-    d.setCell(row, Lc::Raekke, trimmed(v, trm::tilmeld::kRaekke));
+    d.setCell(row, Lc::TilmNr, plainText(trm::tilmeld::kTilmNr));
+    d.setCell(row, Lc::Raekke, plainText(trm::tilmeld::kRaekke));
   }
 
   segmentValuesOf(segments.import, v);
   const auto putAll = [&](const auto& columns) {
-    for (std::size_t i = 0; i < columns.size(); ++i) d.setCell(row, columns[i], trimmed(v, i));
+    for (std::size_t i = 0; i < columns.size(); ++i) d.setCell(row, columns[i], plainText(i));
   };
   if (v.size() == trm::kImportColumns.size()) putAll(trm::kImportColumns);
   if (v.size() == trm::kImportColumnsHold.size()) putAll(trm::kImportColumnsHold);
 
   segmentValuesOf(segments.point, v);
   if (!v.empty() && v.size() <= trm::kMostPointValues) {
-    for (std::size_t j = 0; j < v.size(); ++j) d.setCell(row, dcol::kP0 + static_cast<int>(j), trimmed(v, j));
+    for (std::size_t j = 0; j < v.size(); ++j) d.setCell(row, dcol::kP0 + static_cast<int>(j), plainText(j));
   }
 
   segmentValuesOf(segments.result, v);
   if (v.size() == trm::kResultValues || v.size() == trm::kResultValuesHold) {
-    for (std::size_t i = 0; i < v.size(); ++i) d.setCell(row, trm::kResultColumns[i], trimmed(v, i));
+    for (std::size_t i = 0; i < v.size(); ++i) d.setCell(row, trm::kResultColumns[i], plainText(i));
     int sum = trmNumber(v[0]);
     if (v.size() == trm::kResultValuesHold) sum += trmNumber(v[trm::kResultHold20]);
     d.setCell(row, dcol::kSum, intToStr(sum));
@@ -456,6 +463,18 @@ void C_TRM_Read::finish() {
   } else {
     d.renumber();
     d.recountPools();
+    // Results past the pool's size belong to no match and are never
+    // written; the tournament keeps what its file can carry.
+    const int perEntry = d.type() == StaevneFormat::Hold ? 4 : 1;
+    int size = 0;
+    for (int row = 1; row < d.rowCount(); ++row) {
+      // The writer's pools: each starts at a place of 0 and has the size of its first row.
+      if (trmNumber(d.cell(row, dcol::kSp)) == 0) size = trmNumber(d.cell(row, dcol::kSiz));
+      const int first = std::max(size, 0) * perEntry;
+      for (int j = first; j < static_cast<int>(trm::kMostPointValues); ++j) {
+        if (!d.cell(row, dcol::kP0 + j).empty()) d.setCell(row, dcol::kP0 + j, "");
+      }
+    }
   }
   d.refreshCounters();
   // The entries of a loaded tournament are all in their pools.

@@ -119,7 +119,7 @@ std::string C_TRM_Write::build() const {
     std::string values = num(list.cell(row, C_Tilmelding::kColNr));
     for (std::size_t i = 1; i < layout.valueCount; ++i) {
       values += ',';
-      if (layout.columnOfValue[i] > 0) values += list.cell(row, layout.columnOfValue[i]);
+      if (layout.columnOfValue[i] > 0) values += guardText(list.cell(row, layout.columnOfValue[i]));
     }
     line(trm::kTilmelding, values);
   }
@@ -216,10 +216,12 @@ void C_TRM_Write::appendRow(std::string& out, int row, int poolSize) const {
   const bool hold = type == StaevneFormat::Hold;
   const auto c = [&](int col) -> const std::string& { return d.cell(row, col); };
   const auto g = [&](Lc logical) { return guardText(d.cell(row, logical)); };
+  // The other values are numbers and classes; they are guarded all the same,
+  // so nothing a cell holds can end a segment or begin a tag.
   const auto values = [&out, &c](std::span<const int> columns) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (i > 0) out += ',';
-      out += c(columns[i]);
+      out += guardText(c(columns[i]));
     }
   };
 
@@ -237,7 +239,7 @@ void C_TRM_Write::appendRow(std::string& out, int row, int poolSize) const {
   out += ">";
 
   out.append(trm::kTilmeld);
-  out += "=" + d.cell(row, Lc::TilmNr) + "," + d.cell(row, Lc::Raekke) + ">";
+  out += "=" + g(Lc::TilmNr) + "," + g(Lc::Raekke) + ">";
 
   out.append(trm::kPoint);
   out += '=';
@@ -245,7 +247,7 @@ void C_TRM_Write::appendRow(std::string& out, int row, int poolSize) const {
       std::min(static_cast<std::size_t>(std::max(poolSize, 0) * (hold ? 4 : 1)), trm::kMostPointValues);
   for (std::size_t j = 0; j < points; ++j) {
     if (j > 0) out += ',';
-    out += c(dcol::kP0 + static_cast<int>(j));
+    out += guardText(c(dcol::kP0 + static_cast<int>(j)));
   }
   out += ">";
 

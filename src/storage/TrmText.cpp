@@ -12,6 +12,7 @@ constexpr char kTypedY = '\xFF';
 char escapeLetter(char c) {
   switch (c) {
     case '>': return 'g';
+    case '<': return 'l';
     case kTypedY: return 'y';
     case '\r': return 'r';
     case '\n': return 'n';
@@ -23,6 +24,7 @@ char escapeLetter(char c) {
 char escapedByte(char letter) {
   switch (letter) {
     case 'g': return '>';
+    case 'l': return '<';
     case 'y': return kTypedY;
     case 'r': return '\r';
     case 'n': return '\n';
@@ -50,6 +52,7 @@ std::string guardText(std::string_view text) {
 }
 
 std::string unguardText(std::string_view text, TextGuard guard) {
+  if (guard == TextGuard::None) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -70,6 +73,7 @@ std::string unguardText(std::string_view text, TextGuard guard) {
 }
 
 bool isGuarded(std::string_view text, TextGuard guard) {
+  if (guard == TextGuard::None) return false;
   const char other = guard == TextGuard::Old ? kOldGuardedGreater : kGuardEscape;
   for (const char c : text) {
     if (c == kGuardedComma || c == other) return true;

@@ -18,16 +18,19 @@ constexpr char kGuardedComma = '\xFF';  // "ÿ" stands for "," in a guarded valu
 constexpr char kOldGuardedGreater = '\x9B';
 
 // Files of today escape every other byte a value cannot hold with this byte
-// and a letter: ">" g, a typed "ÿ" y, CR r, LF n, and the escape byte itself
-// e. As it escapes itself, no typed text can be mistaken for a guard.
+// and a letter: ">" g, "<" l (a row line finds its segments by their tags),
+// a typed "ÿ" y, CR r, LF n, and the escape byte itself e. As it escapes
+// itself, no typed text can be mistaken for a guard.
 constexpr char kGuardEscape = '\x81';
 
 enum class TextGuard {
+  None,     // the value as it stands
   Old,      // 0xFF is ",", 0x9B is ">"
   Escaped,  // 0xFF is ",", the escape byte starts a pair
 };
 
-// Writing: any text as a value that no ",", ">" or line break ends.
+// Writing: any text as a value that no ",", ">" or line break ends, and in
+// which no tag can be found.
 std::string guardText(std::string_view text);
 // Reading: the text again, as the file's guard wrote it.
 std::string unguardText(std::string_view text, TextGuard guard);

@@ -302,6 +302,7 @@ TEST_F(TrmFormat, EveryTypedTextComesBackAndLeavesTheRestAlone) {
   const std::string texts[] = {
       "<format/=3 Finale",
       "<hold/=0,Jens,Vejle,,>",
+      "Jens <point/=20,20> Bo",
       "<pulje=0,0,X>",
       "******** Afviklede kampe *********",
       "Jens > Bo",
@@ -325,6 +326,7 @@ TEST_F(TrmFormat, EveryTypedTextComesBackAndLeavesTheRestAlone) {
     first.deltager.setCell(second, Lc::SpillerA, text);
     first.deltager.setCell(second, dcol::kInfo, text);
     first.settings.Edit_Location = text;
+    first.tilmelding.StringGrid_Tilmelding.setCell(1, 1, text);
     first.deltager.recountPools();  // the summary prints the pool's label
     const std::string bytes = first.trmWrite.build();
 
@@ -336,6 +338,7 @@ TEST_F(TrmFormat, EveryTypedTextComesBackAndLeavesTheRestAlone) {
     EXPECT_EQ(back.deltager.cell(second, Lc::SpillerA), text);
     EXPECT_EQ(back.deltager.cell(second, dcol::kInfo), text);
     EXPECT_EQ(back.settings.Edit_Location, text);
+    EXPECT_EQ(back.tilmelding.StringGrid_Tilmelding.cell(1, 1), text);
     EXPECT_EQ(back.settings.type(), StaevneFormat::Hold);
     EXPECT_EQ(back.deltager.rowCount(), app.deltager.rowCount());
     // Put back as it was, the file is the one it was.
@@ -343,6 +346,7 @@ TEST_F(TrmFormat, EveryTypedTextComesBackAndLeavesTheRestAlone) {
     back.deltager.setCell(second, Lc::SpillerA, app.deltager.cell(second, Lc::SpillerA));
     back.deltager.setCell(second, dcol::kInfo, app.deltager.cell(second, dcol::kInfo));
     back.settings.Edit_Location = app.settings.Edit_Location;
+    back.tilmelding.StringGrid_Tilmelding.setCell(1, 1, app.tilmelding.StringGrid_Tilmelding.cell(1, 1));
     back.deltager.recountPools();
     EXPECT_EQ(withoutTimeStamp(back.trmWrite.build()), before);
   }
