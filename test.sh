@@ -4,6 +4,8 @@
 #   2. the core and the CLI without Qt, and the benchmarks (build-nogui/)
 #   3. everything again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer                      (build-sanitize/)
+#   4. when clang is there, each fuzz target for a short while, from its
+#      corpus, with nothing to be found                (build-fuzz/)
 # and checks that the sources are formatted with .clang-format.
 # A second run reuses the build folders.
 set -euo pipefail
@@ -33,4 +35,23 @@ fi
 leg build
 leg build-nogui -DTURNOVA_GUI=OFF -DTURNOVA_BENCH=ON
 leg build-sanitize -DTURNOVA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+
+# Seconds each fuzz target runs; FUZZ_SECONDS=0 leaves the leg out.
+fuzz_seconds=${FUZZ_SECONDS:-75}
+if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null && command -v clang >/dev/null; then
+  echo "== build-fuzz: each target for ${fuzz_seconds}s"
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTURNOVA_FUZZ=ON -DTURNOVA_GUI=OFF -DTURNOVA_TESTS=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build-fuzz -j"$jobs" --target fuzz_trm_reader fuzz_names_file
+  for target in trm:fuzz_trm_reader names:fuzz_names_file; do
+    corpus=${target%%:*}
+    program=build-fuzz/fuzz/${target#*:}
+    # New inputs go to a scratch folder; the corpus in the sources stays as it is.
+    found=$(mktemp -d)
+    (cd build-fuzz && "../$program" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=2048 \
+      -print_final_stats=1 "$found" "../fuzz/corpus/$corpus" 2>&1 | tail -n 12) ||
+      { rm -rf "$found"; echo "The fuzz target ${target#*:} found a fault; the input is in build-fuzz/."; exit 1; }
+    rm -rf "$found"
+  done
+fi
 echo "Alle tests bestået."

@@ -38,6 +38,12 @@ FileBytes readWholeFile(const fs::path& file, std::uintmax_t largest) {
     char chunk[4096];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
       result.bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+      // A file that grows while it is read is held to the same limit.
+      if (result.bytes.size() > largest) {
+        result.bytes = std::string();
+        result.error = FileReadError::TooLarge;
+        return result;
+      }
     }
   }
   if (in.bad()) result.error = FileReadError::ReadFailed;

@@ -26,7 +26,8 @@ struct FileBytes {
 };
 
 // The whole file as it lies on disk, in one piece. A file larger than
-// `largest` is refused before a byte of it is read.
+// `largest` is refused before a byte of it is read, and one that grows past
+// it while it is read is refused then.
 FileBytes readWholeFile(const std::filesystem::path& file,
                         std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 

@@ -8,17 +8,25 @@ namespace turnova {
 
 class Desktop;
 
+// Where a write failed: the file could not be made (or may not be replaced),
+// or it was made but did not take all the bytes (a full disk).
+enum class WriteFailure { None, Create, Size };
+
 // Outcome of writing a file. `reason` is a Danish text (Windows-1252) when it failed.
 struct WriteResult {
   bool ok = true;
   std::string reason;
+  WriteFailure failure = WriteFailure::None;
   explicit operator bool() const { return ok; }
 };
 
-// Writes `bytes` whole to a temporary file beside `target` and renames it
-// over the target, so a crash, a full disk or a pulled USB stick leaves
-// either the old file or the new one, never half a file. On failure the
-// target is untouched and the temporary file removed.
+// Writes `bytes` whole to a temporary file beside `target`, flushes it to the
+// disk and renames it over the target, then flushes the folder, so a crash,
+// a full disk, a power cut or a pulled USB stick leaves either the old file
+// or the new one, never half a file. A target that is read-only is refused.
+// On failure the target is untouched and the temporary file removed; a
+// temporary file that an interrupted save left beside the target goes at
+// the next save to it.
 WriteResult writeFileAtomic(const std::filesystem::path& target, std::string_view bytes);
 
 // "Filen "X" kunne ikke gemmes: reason" with the caption "Fejl ved skrivning af fil".

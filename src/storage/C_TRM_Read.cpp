@@ -34,32 +34,59 @@ std::string_view trimmed(const Values& v, std::size_t i) {
 
 // Free texts were guarded on writing and are taken exactly as they stand:
 // trimming would cost the leading blank of every court text (" Bane 1-2").
-std::string freeText(const Values& v, std::size_t i) {
-  return i < v.size() ? unguardText(v[i]) : std::string();
+std::string freeText(const Values& v, std::size_t i, TextGuard guard) {
+  return i < v.size() ? unguardText(v[i], guard) : std::string();
 }
 
 // A free text for a table cell: most hold no guarded character and are
-// handed on as they stand in the file, without a copy of their own.
+// handed on as they stand in the file, without a copy of their own. Names
+// keep no blanks at their ends; the blanks go after the guard, so that an
+// escaped line break at an end goes too.
 class CellText {
  public:
-  CellText(const Values& v, std::size_t i) {
+  enum Ends { AsWritten, Trimmed };
+  CellText(const Values& v, std::size_t i, TextGuard guard, Ends ends = AsWritten) {
     if (i >= v.size()) return;
     view_ = v[i];
-    for (const char c : view_) {
-      if (c == kGuardedComma || c == kGuardedGreater) {
-        owned_ = unguardText(view_);
-        guarded_ = true;
-        break;
-      }
+    if (isGuarded(view_, guard)) {
+      owned_ = unguardText(view_, guard);
+      view_ = owned_;
     }
+    if (ends == Trimmed) view_ = trimTrmView(view_);
   }
-  operator std::string_view() const { return guarded_ ? std::string_view(owned_) : view_; }
+  CellText(const CellText&) = delete;
+  CellText& operator=(const CellText&) = delete;
+  operator std::string_view() const { return view_; }
 
  private:
-  std::string_view view_;
   std::string owned_;
-  bool guarded_ = false;
+  std::string_view view_;
 };
+
+// Calls `take` with every line of the bytes, trimmed, blank lines left out,
+// up to the summary of the played matches. A CR ends a line as an LF does.
+template <typename Take>
+void forEachLine(std::string_view bytes, Take&& take) {
+  const char* const data = bytes.data();
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const void* lf = std::memchr(data + start, '\n', bytes.size() - start);
+    std::size_t end =
+        lf == nullptr ? bytes.size() : static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+    if (const void* cr = std::memchr(data + start, '\r', end - start)) {
+      end = static_cast<std::size_t>(static_cast<const char*>(cr) - data);
+    }
+    const std::string_view line = trimTrmView(bytes.substr(start, end - start));
+    if (line == trm::kSummaryHeading) return;
+    if (!line.empty()) take(line);
+    start = end + 1;
+  }
+}
+
+// Values that older files wrote as they stand, and files of today guard too.
+TextGuard plainGuard(TextGuard fileGuard) {
+  return fileGuard == TextGuard::Escaped ? TextGuard::Escaped : TextGuard::None;
+}
 
 std::string numberText(std::string_view value) {
   return intToStr(trmNumber(value));
@@ -113,8 +140,22 @@ C_TRM_Read::C_TRM_Read(Settings& settings, WindowState& window, C_Tilmelding& ti
       desktop_(desktop),
       clearTournament_(std::move(clearTournament)) {}
 
+bool C_TRM_Read::isTournamentFile(std::string_view bytes) {
+  bool version = false;
+  bool record = false;
+  forEachLine(bytes, [&](std::string_view line) {
+    if (line.starts_with(trm::kVersion)) {
+      version = true;
+    } else if (!record) {
+      for (const std::string_view tag : trm::kTournamentTags) record = record || line.starts_with(tag);
+    }
+  });
+  return version && record;
+}
+
 bool C_TRM_Read::read(const std::filesystem::path& file) {
-  // The whole file is in memory before anything of the open tournament goes.
+  // The whole file is in memory, and known to be a tournament, before
+  // anything of the open tournament goes.
   const FileBytes content = readWholeFile(file, kLargestFile);
   switch (content.error) {
     case FileReadError::None: break;
@@ -125,6 +166,10 @@ bool C_TRM_Read::read(const std::filesystem::path& file) {
       return false;
     case FileReadError::CannotOpen:
     case FileReadError::ReadFailed: readFailure(desktop_, file, "der er ikke adgang til filen"); return false;
+  }
+  if (!isTournamentFile(content.bytes)) {
+    readFailure(desktop_, file, "filen er ikke en TRM-fil fra Turnova");
+    return false;
   }
   config_.TrmReadFileName = file;
   readBytes(content.bytes);
@@ -141,35 +186,22 @@ void C_TRM_Read::readBytes(std::string_view bytes) {
   TextGrid& list = tilmelding_.StringGrid_Tilmelding;
   table.beginUpdate();
   list.beginUpdate();
-  // The lines first, so both grids can get their rows at once rather than
-  // one by one: a row line or a registration line fills a row each.
-  lines_.clear();
+  // The lines are counted first, so both grids can get their rows at once
+  // rather than one by one: a row line or a registration line fills a row
+  // each. Two walks over the bytes keep no list of the lines.
   std::size_t rowLines = 0;
   std::size_t registrationLines = 0;
-  const char* const data = bytes.data();
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const void* lf = std::memchr(data + start, '\n', bytes.size() - start);
-    std::size_t end =
-        lf == nullptr ? bytes.size() : static_cast<std::size_t>(static_cast<const char*>(lf) - data);
-    if (const void* cr = std::memchr(data + start, '\r', end - start)) {
-      end = static_cast<std::size_t>(static_cast<const char*>(cr) - data);
-    }
-    const std::string_view line = trimTrmView(bytes.substr(start, end - start));
-    if (!line.empty()) {
-      lines_.push_back(line);
-      if (line.starts_with(trm::kHold)) ++rowLines;
-      if (line.starts_with(trm::kTilmelding)) ++registrationLines;
-    }
-    start = end + 1;
-  }
+  forEachLine(bytes, [&](std::string_view line) {
+    if (line.starts_with(trm::kHold)) ++rowLines;
+    if (line.starts_with(trm::kTilmelding)) ++registrationLines;
+  });
   const auto atMost = [](std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, kMostRows)); };
   rowsWanted_ = atMost(rowLines + 2);
   spareRows_ = false;
   list.setRowCount(std::max(list.rowCount(), atMost(registrationLines + 1)));
 
-  for (const std::string_view line : lines_) readLine(line);
-  lines_.clear();  // the views end with the bytes
+  guard_ = TextGuard::Old;  // until the version record says otherwise
+  forEachLine(bytes, [this](std::string_view line) { readLine(line); });
   // The table keeps the rows the file filled, no spare ones.
   if (spareRows_) table.setRowCount(lastRow_ + 1);
   list.endUpdate();
@@ -191,7 +223,7 @@ void C_TRM_Read::readLine(std::string_view line) {
   } else if (starts(trm::kBane)) {
     readBane();
   } else if (starts(trm::kInfoText)) {
-    if (!v.empty() && ensureCursorRow()) deltager_.setCell(cursor_, dcol::kInfo, CellText(v, 0));
+    if (!v.empty() && ensureCursorRow()) deltager_.setCell(cursor_, dcol::kInfo, CellText(v, 0, guard_));
   } else if (starts(trm::kSkemaColWdt)) {
     readNumberRun(dcol::kW0, trm::kMostSkemaWidths);
   } else if (starts(trm::kKampNrBase)) {
@@ -216,12 +248,16 @@ void C_TRM_Read::readLine(std::string_view line) {
           "'Stævnetypen' er ikke Defineret!\r\nMåske er programmet dannet med en nyere version af Turnova ?"_cp,
           "Ugyldig 'Stævnetype'"_cp, Buttons::Ok);
     }
+  } else if (starts(trm::kVersion)) {
+    const std::size_t at = trm::version::kGuard;
+    guard_ = v.size() > at && trmNumber(v[at]) >= trm::version::kEscapingGuard ? TextGuard::Escaped
+                                                                               : TextGuard::Old;
   } else if (starts(trm::kStaevne)) {
     readStaevne();
   } else if (starts(trm::kLogoFile)) {
-    if (v.size() == 1) logo_.setAndSelect(freeText(v, 0));
+    if (v.size() == 1) logo_.setAndSelect(trimTrm(freeText(v, 0, guard_)));
   } else if (starts(trm::kKampNrGenerateTime) || starts(trm::kKampNrGenerateTimeOld)) {
-    if (!v.empty()) s.KampNrGenerateTime = trimTrm(freeText(v, 0));
+    if (!v.empty()) s.KampNrGenerateTime = trimTrm(freeText(v, 0, guard_));
   } else if (starts(trm::kPrintingParams)) {
     if (v.size() < trm::printingParams::kOptions) return;
     s.Edit_PrintSize = trimmed(v, trm::printingParams::kPrintSize);
@@ -231,9 +267,9 @@ void C_TRM_Read::readLine(std::string_view line) {
     }
   } else if (starts(trm::kLiveScoreParams)) {
     if (v.size() < trm::liveScoreParams::kLeast) return;
-    s.Edit_TextSize = freeText(v, trm::liveScoreParams::kTextSize);
-    s.Edit_Column_Count = freeText(v, trm::liveScoreParams::kColumnCount);
-    s.Edit_PauseDelay = freeText(v, trm::liveScoreParams::kPauseDelay);
+    s.Edit_TextSize = freeText(v, trm::liveScoreParams::kTextSize, guard_);
+    s.Edit_Column_Count = freeText(v, trm::liveScoreParams::kColumnCount, guard_);
+    s.Edit_PauseDelay = freeText(v, trm::liveScoreParams::kPauseDelay, guard_);
     const std::size_t bits = trm::liveScoreParams::kNameOptions;
     trm::setNameOptionBits(s, v.size() > bits ? trmNumber(v[bits]) : 0);
   } else if (starts(trm::kLiveScoreScreenPicts)) {
@@ -254,7 +290,7 @@ void C_TRM_Read::readLine(std::string_view line) {
   } else if (starts(trm::kKampNrLogTime)) {
     readLog();
   }
-  // "<version/=", "<FileTimeStamp/=", "</pulje>", "</stævne>" in any case, the
+  // "<FileTimeStamp/=", "</pulje>", "</stævne>" in any case, the
   // progress summary and every unknown line: nothing to do.
 }
 
@@ -267,8 +303,8 @@ void C_TRM_Read::readStaevne() {
   counters.courts = trmNumber(v[trm::staevne::kCourts]);
   counters.missing = trmNumber(v[trm::staevne::kMissing]);
   trm::setStaevneOptionBits(settings_, trmNumber(v[trm::staevne::kOptions]));
-  settings_.Edit_StaevneNavn = freeText(v, trm::staevne::kTitle);
-  settings_.Edit_Location = freeText(v, trm::staevne::kPlace);
+  settings_.Edit_StaevneNavn = trimTrm(freeText(v, trm::staevne::kTitle, guard_));
+  settings_.Edit_Location = trimTrm(freeText(v, trm::staevne::kPlace, guard_));
 }
 
 void C_TRM_Read::readTilmelding() {
@@ -279,9 +315,10 @@ void C_TRM_Read::readTilmelding() {
   fields_.resize(7);
   for (std::string& field : fields_) field.clear();
   const trm::RegistrationLayout& layout = trm::registrationLayout(type);
+  const auto plainText = [&](std::size_t i) { return CellText(v, i, plainGuard(guard_), CellText::Trimmed); };
   for (std::size_t i = 1; i < layout.valueCount; ++i) {
     const int col = layout.columnOfValue[i];
-    if (col > 0) fields_[col - 1] = trimmed(v, i);
+    if (col > 0) fields_[col - 1] = std::string_view(plainText(i));
   }
   // Rows follow one another in file order; the entry's line number in the
   // names file stays its " Nr:".
@@ -307,7 +344,7 @@ void C_TRM_Read::readPulje() {
   poolIndex_ = trmNumber(v[trm::pulje::kPu]);
   d.setCell(cursor_, dcol::kRk, intToStr(classIndex_));
   d.setCell(cursor_, dcol::kPu, intToStr(poolIndex_));
-  d.setCell(cursor_, Lc::Pulje, CellText(v, trm::pulje::kName));
+  d.setCell(cursor_, Lc::Pulje, CellText(v, trm::pulje::kName, guard_));
   if (v.size() > trm::pulje::kMd) d.setCell(cursor_, dcol::kMd, numberText(v[trm::pulje::kMd]));
   if (v.size() > trm::pulje::kImpF) d.setCell(cursor_, dcol::kImpF, numberText(v[trm::pulje::kImpF]));
 }
@@ -325,7 +362,7 @@ void C_TRM_Read::readBane() {
       std::isdigit(static_cast<unsigned char>(court[n - 1]))) {
     court.remove_suffix(2);
   }
-  d.setCell(cursor_, Lc::Bane, unguardText(court));
+  d.setCell(cursor_, Lc::Bane, unguardText(court, guard_));
   if (v.size() > trm::bane::kNoAutoCourts) {
     const int flags = d.number(cursor_, dcol::kMd);
     const bool noAuto = trmNumber(v[trm::bane::kNoAutoCourts]) % 2 != 0;
@@ -356,38 +393,42 @@ void C_TRM_Read::readRow(std::string_view line) {
     d.setCell(row, dcol::kRk, intToStr(classIndex_));
     d.setCell(row, dcol::kPu, intToStr(poolIndex_));
     d.setCell(row, dcol::kSp, numberText(v[trm::hold::kSp]));
-    d.setCell(row, Lc::SpillerA, CellText(v, trm::hold::kSpillerA));
-    d.setCell(row, Lc::Klub, CellText(v, trm::hold::kKlub));
-    if (!isSingleEntry(type)) d.setCell(row, Lc::SpillerB, CellText(v, trm::hold::kSpillerB));
-    if (type == StaevneFormat::ToKlubber) d.setCell(row, Lc::KlubB, CellText(v, trm::hold::kKlubB));
+    const auto name = [&](Lc cell, std::size_t value) {
+      d.setCell(row, cell, CellText(v, value, guard_, CellText::Trimmed));
+    };
+    name(Lc::SpillerA, trm::hold::kSpillerA);
+    name(Lc::Klub, trm::hold::kKlub);
+    if (!isSingleEntry(type)) name(Lc::SpillerB, trm::hold::kSpillerB);
+    if (type == StaevneFormat::ToKlubber) name(Lc::KlubB, trm::hold::kKlubB);
     if (type == StaevneFormat::Hold) {
-      d.setCell(row, Lc::SpillerC, CellText(v, trm::hold::kSpillerC));
-      d.setCell(row, Lc::SpillerD, CellText(v, trm::hold::kSpillerD));
+      name(Lc::SpillerC, trm::hold::kSpillerC);
+      name(Lc::SpillerD, trm::hold::kSpillerD);
     }
   }
 
+  const auto plainText = [&](std::size_t i) { return CellText(v, i, plainGuard(guard_), CellText::Trimmed); };
   const RowSegments segments = rowSegments(line);
   segmentValuesOf(segments.tilmeld, v);
   if (v.size() >= trm::tilmeld::kCount) {
-    d.setCell(row, Lc::TilmNr, trimmed(v, trm::tilmeld::kTilmNr));
-    d.setCell(row, Lc::Raekke, trimmed(v, trm::tilmeld::kRaekke));
+    d.setCell(row, Lc::TilmNr, plainText(trm::tilmeld::kTilmNr));
+    d.setCell(row, Lc::Raekke, plainText(trm::tilmeld::kRaekke));
   }
 
   segmentValuesOf(segments.import, v);
   const auto putAll = [&](const auto& columns) {
-    for (std::size_t i = 0; i < columns.size(); ++i) d.setCell(row, columns[i], trimmed(v, i));
+    for (std::size_t i = 0; i < columns.size(); ++i) d.setCell(row, columns[i], plainText(i));
   };
   if (v.size() == trm::kImportColumns.size()) putAll(trm::kImportColumns);
   if (v.size() == trm::kImportColumnsHold.size()) putAll(trm::kImportColumnsHold);
 
   segmentValuesOf(segments.point, v);
   if (!v.empty() && v.size() <= trm::kMostPointValues) {
-    for (std::size_t j = 0; j < v.size(); ++j) d.setCell(row, dcol::kP0 + static_cast<int>(j), trimmed(v, j));
+    for (std::size_t j = 0; j < v.size(); ++j) d.setCell(row, dcol::kP0 + static_cast<int>(j), plainText(j));
   }
 
   segmentValuesOf(segments.result, v);
   if (v.size() == trm::kResultValues || v.size() == trm::kResultValuesHold) {
-    for (std::size_t i = 0; i < v.size(); ++i) d.setCell(row, trm::kResultColumns[i], trimmed(v, i));
+    for (std::size_t i = 0; i < v.size(); ++i) d.setCell(row, trm::kResultColumns[i], plainText(i));
     int sum = trmNumber(v[0]);
     if (v.size() == trm::kResultValuesHold) sum += trmNumber(v[trm::kResultHold20]);
     d.setCell(row, dcol::kSum, intToStr(sum));
@@ -422,6 +463,18 @@ void C_TRM_Read::finish() {
   } else {
     d.renumber();
     d.recountPools();
+    // Results past the pool's size belong to no match and are never
+    // written; the tournament keeps what its file can carry.
+    const int perEntry = d.type() == StaevneFormat::Hold ? 4 : 1;
+    int size = 0;
+    for (int row = 1; row < d.rowCount(); ++row) {
+      // The writer's pools: each starts at a place of 0 and has the size of its first row.
+      if (trmNumber(d.cell(row, dcol::kSp)) == 0) size = trmNumber(d.cell(row, dcol::kSiz));
+      const int first = std::max(size, 0) * perEntry;
+      for (int j = first; j < static_cast<int>(trm::kMostPointValues); ++j) {
+        if (!d.cell(row, dcol::kP0 + j).empty()) d.setCell(row, dcol::kP0 + j, "");
+      }
+    }
   }
   d.refreshCounters();
   // The entries of a loaded tournament are all in their pools.

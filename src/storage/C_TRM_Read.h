@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/TrmText.h"
+
 namespace turnova {
 
 class C_Config;
@@ -23,8 +25,9 @@ struct WindowState;
 // of the file is still read.
 class C_TRM_Read {
  public:
-  // Files beyond this are no tournament and are refused before anything is cleared.
-  static constexpr std::uintmax_t kLargestFile = 256u * 1024 * 1024;
+  // Files beyond this are no tournament and are refused before a byte of
+  // them is read: a real tournament is under a megabyte.
+  static constexpr std::uintmax_t kLargestFile = 32u * 1024 * 1024;
   // The table and the registration list grow no further than this.
   static constexpr int kMostRows = 5000;
 
@@ -35,9 +38,14 @@ class C_TRM_Read {
              std::function<void()> clearTournament);
 
   // Reads the file into the tournament. False, with nothing changed, when
-  // the file does not exist or cannot be read; a file that is unreadable or
-  // too large is reported.
+  // the file does not exist, cannot be read or is no tournament; all but a
+  // missing file are reported.
   bool read(const std::filesystem::path& file);
+
+  // Whether the bytes are a tournament as the program writes it: a version
+  // record and at least one record of the tournament. An empty file, a
+  // picture or a copy in another encoding is none.
+  static bool isTournamentFile(std::string_view bytes);
 
   // Clears the tournament and rebuilds it from the bytes of a file.
   void readBytes(std::string_view bytes);
@@ -69,8 +77,8 @@ class C_TRM_Read {
   // The values of the line or segment being read, as views into the file's
   // bytes; one list serves every line.
   Values values_;
-  std::vector<std::string_view> lines_;  // the file's lines, trimmed, blank ones left out
-  std::vector<std::string> fields_;      // a registration line by column
+  std::vector<std::string> fields_;   // a registration line by column
+  TextGuard guard_ = TextGuard::Old;  // as the file's version record says
   int classIndex_ = 0;
   int poolIndex_ = 0;
   int cursor_ = 1;

@@ -84,7 +84,7 @@ std::string C_TRM_Write::build() const {
     out += "\r\n";
   };
 
-  line(trm::kVersion, std::string("Ver. ") + kProgramVersion);
+  line(trm::kVersion, std::string("Ver. ") + kProgramVersion + "," + intToStr(trm::version::kEscapingGuard));
   line(trm::kFileTimeStamp, timeStampText(desktop_.now()));
   line(trm::kLogoFile, guardText(s.ComboBox_Logo));
   line(trm::kFormat, intToStr(static_cast<int>(type)));
@@ -120,7 +120,7 @@ std::string C_TRM_Write::build() const {
     std::string values = num(list.cell(row, C_Tilmelding::kColNr));
     for (std::size_t i = 1; i < layout.valueCount; ++i) {
       values += ',';
-      if (layout.columnOfValue[i] > 0) values += list.cell(row, layout.columnOfValue[i]);
+      if (layout.columnOfValue[i] > 0) values += guardText(list.cell(row, layout.columnOfValue[i]));
     }
     line(trm::kTilmelding, values);
   }
@@ -158,7 +158,15 @@ std::string C_TRM_Write::build() const {
   closing(trm::kStaevneEnd);
 
   // What has been played, for a reader of the file; the program ignores it.
-  for (const std::string& text : progressTextLines(tournamentProgress(deltager_))) closing(text);
+  std::vector<std::string> lines = progressTextLines(tournamentProgress(deltager_));
+  // The labels stand after a word of the writer's own and on one line, so no
+  // pool name can begin a line that looks like a record.
+  std::string& poolLine = lines.back();
+  poolLine.insert(0, trm::kSummaryPools);
+  for (char& c : poolLine) {
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
+  }
+  for (const std::string& text : lines) closing(text);
   return out;
 }
 
@@ -197,10 +205,12 @@ void C_TRM_Write::appendRow(std::string& out, int row, int poolSize) const {
   const bool hold = type == StaevneFormat::Hold;
   const auto c = [&](int col) -> const std::string& { return d.cell(row, col); };
   const auto g = [&](Lc logical) { return guardText(d.cell(row, logical)); };
+  // The other values are numbers and classes; they are guarded all the same,
+  // so nothing a cell holds can end a segment or begin a tag.
   const auto values = [&out, &c](std::span<const int> columns) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (i > 0) out += ',';
-      out += c(columns[i]);
+      out += guardText(c(columns[i]));
     }
   };
 
@@ -218,7 +228,7 @@ void C_TRM_Write::appendRow(std::string& out, int row, int poolSize) const {
   out += ">";
 
   out.append(trm::kTilmeld);
-  out += "=" + d.cell(row, Lc::TilmNr) + "," + d.cell(row, Lc::Raekke) + ">";
+  out += "=" + g(Lc::TilmNr) + "," + g(Lc::Raekke) + ">";
 
   out.append(trm::kPoint);
   out += '=';
@@ -226,7 +236,7 @@ void C_TRM_Write::appendRow(std::string& out, int row, int poolSize) const {
       std::min(static_cast<std::size_t>(std::max(poolSize, 0) * (hold ? 4 : 1)), trm::kMostPointValues);
   for (std::size_t j = 0; j < points; ++j) {
     if (j > 0) out += ',';
-    out += c(dcol::kP0 + static_cast<int>(j));
+    out += guardText(c(dcol::kP0 + static_cast<int>(j)));
   }
   out += ">";
 

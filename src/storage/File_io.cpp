@@ -125,7 +125,8 @@ bool copyWholeFile(Desktop& desktop, const fs::path& source, const fs::path& tar
   }
   // What was read of a file that broke off is still copied, as far as it goes.
   if (file.ok() || file.error == FileReadError::ReadFailed) {
-    if (!writeFileAtomic(target, file.bytes)) problems += "O-wr";
+    const WriteResult written = writeFileAtomic(target, file.bytes);
+    if (!written) problems += written.failure == WriteFailure::Size ? " Size-wr" : "O-wr";
   }
   if (problems.empty()) return true;
   desktop.showMessage("Fejl ved Fil kopiering: " + problems);

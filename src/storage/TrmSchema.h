@@ -44,6 +44,21 @@ inline constexpr std::string_view kDeltagerColWdt = "<DeltagerColWdt/=";
 inline constexpr std::string_view kKampNrLogTime = "<KampNrLogTime/=";
 inline constexpr std::string_view kPuljeEnd = "</pulje>";
 inline constexpr std::string_view kStaevneEnd = kCp1252<"</stævne>">;
+// What has been played, for a person reading the file. Nothing after this
+// heading is a record, whatever the pool names in it look like.
+inline constexpr std::string_view kSummaryHeading = "******** Afviklede kampe *********";
+inline constexpr std::string_view kSummaryPools = "Puljer: ";
+
+// The records that make a file a tournament, besides the version record.
+inline constexpr std::array<std::string_view, 8> kTournamentTags = {
+    kFormat, kStaevne, kTilmelding, kPulje, kHold, kPrintingParams, kLiveScoreParams, kKampNrLogTime};
+
+// "<version/=": the program's version text, then the guard of the file's
+// free texts. Files without the second value are of the old guard.
+namespace version {
+enum : std::size_t { kText, kGuard, kCount };
+constexpr int kEscapingGuard = 2;
+}  // namespace version
 
 // The segments that follow "<hold/=" on a row line. The reader finds each by
 // its name alone; the writer adds the "=".

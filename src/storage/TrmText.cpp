@@ -4,30 +4,81 @@
 
 namespace turnova {
 
+namespace {
+
+constexpr char kTypedY = '\xFF';
+
+// The letter after the escape byte for each byte a value cannot hold as it is.
+char escapeLetter(char c) {
+  switch (c) {
+    case '>': return 'g';
+    case '<': return 'l';
+    case kTypedY: return 'y';
+    case '\r': return 'r';
+    case '\n': return 'n';
+    case kGuardEscape: return 'e';
+    default: return '\0';
+  }
+}
+
+char escapedByte(char letter) {
+  switch (letter) {
+    case 'g': return '>';
+    case 'l': return '<';
+    case 'y': return kTypedY;
+    case 'r': return '\r';
+    case 'n': return '\n';
+    case 'e': return kGuardEscape;
+    default: return '\0';
+  }
+}
+
+}  // namespace
+
 std::string guardText(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
     if (c == ',') {
-      c = kGuardedComma;
-    } else if (c == '>') {
-      c = kGuardedGreater;
-    } else if (c == '\r' || c == '\n') {
-      c = ' ';
+      out += kGuardedComma;
+    } else if (const char letter = escapeLetter(c); letter != '\0') {
+      out += kGuardEscape;
+      out += letter;
+    } else {
+      out += c;
     }
   }
   return out;
 }
 
-std::string unguardText(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
+std::string unguardText(std::string_view text, TextGuard guard) {
+  if (guard == TextGuard::None) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c == kGuardedComma) {
-      c = ',';
-    } else if (c == kGuardedGreater) {
-      c = '>';
+      out += ',';
+    } else if (guard == TextGuard::Old && c == kOldGuardedGreater) {
+      out += '>';
+    } else if (guard == TextGuard::Escaped && c == kGuardEscape && i + 1 < text.size() &&
+               escapedByte(text[i + 1]) != '\0') {
+      out += escapedByte(text[++i]);
+    } else {
+      // A stray escape byte stands for itself.
+      out += c;
     }
   }
   return out;
+}
+
+bool isGuarded(std::string_view text, TextGuard guard) {
+  if (guard == TextGuard::None) return false;
+  const char other = guard == TextGuard::Old ? kOldGuardedGreater : kGuardEscape;
+  for (const char c : text) {
+    if (c == kGuardedComma || c == other) return true;
+  }
+  return false;
 }
 
 std::string_view trimTrmView(std::string_view text) {
@@ -56,6 +107,7 @@ void splitValues(std::string_view segment, std::vector<std::string_view>& values
     if (data[i] != ',') continue;
     values.emplace_back(data + start, i - start);
     start = i + 1;
+    if (values.size() == kMostValues) return;
   }
   values.emplace_back(data + start, end - start);
 }

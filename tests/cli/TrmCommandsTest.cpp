@@ -81,3 +81,41 @@ TEST(TrmCommands, Failures) {
       cli("build " + quote(example("par-utf8-bom.txt").string()) + " --type 0 --preset 0 --title T").status,
       2);
 }
+
+// What is no tournament is refused: show prints nothing, resave writes nothing.
+TEST(TrmCommands, WhatIsNoTournamentIsRefused) {
+  TempDir dir;
+  const auto target = dir.write("gammel.trm", "den gamle fil");
+  const std::pair<const char*, std::string> cases[] = {
+      {"tom.trm", ""},
+      {"billede.trm", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"navne.trm", "Jens Hansen,Vejle,Bo Nielsen,,M1\r\n"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    const auto file = dir.write(name, bytes);
+    const CliRun shown = cli("show " + quote(file.string()));
+    EXPECT_EQ(shown.status, 1);
+    EXPECT_EQ(shown.out, "");
+    EXPECT_NE(shown.err.find("kunne ikke læses:\nfilen er ikke en TRM-fil fra Turnova."), std::string::npos)
+        << shown.err;
+    const CliRun resaved = cli("resave " + quote(file.string()) + " " + quote(target.string()));
+    EXPECT_EQ(resaved.status, 1);
+    EXPECT_EQ(contents(target), "den gamle fil");
+  }
+}
+
+TEST(TrmCommands, ResaveOverAReadOnlyFileFails) {
+  TempDir dir;
+  const auto source = dir.path() / "a.trm";
+  ASSERT_EQ(cli("build " + quote(example("par-utf8-bom.txt").string()) + " --type 0 --preset 0 -o " +
+                quote(source.string()))
+                .status,
+            0);
+  const auto target = dir.write("b.trm", "den gamle fil");
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+  const CliRun run = cli("resave " + quote(source.string()) + " " + quote(target.string()));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("kunne ikke gemmes: filen er skrivebeskyttet"), std::string::npos) << run.err;
+  EXPECT_EQ(contents(target), "den gamle fil");
+}

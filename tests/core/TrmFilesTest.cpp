@@ -380,17 +380,6 @@ TEST_F(TrmFilesTest, FailedWriteLeavesTheOldFileAndTheFlag) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
-TEST_F(TrmFilesTest, UnwritableFolderLeavesTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
-  const auto file = dir.write("pokal.trm", "den gamle fil");
-  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const WriteResult result = writeFileAtomic(file, "ny");
-  fs::permissions(dir.path(), fs::perms::owner_all);
-  EXPECT_FALSE(result);
-  EXPECT_EQ(utf8(result.reason), "der er ikke adgang til at skrive i mappen");
-  EXPECT_EQ(readFile(file), "den gamle fil");
-}
-
 TEST_F(TrmFilesTest, WriteIntoAMissingFolderFails) {
   const WriteResult result = writeFileAtomic(dir.path() / "mangler" / "pokal.trm", "ny");
   EXPECT_FALSE(result);

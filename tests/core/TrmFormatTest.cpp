@@ -46,6 +46,12 @@ std::vector<std::string> tagsOf(const std::string& bytes) {
   return tags;
 }
 
+// Reads the bytes as a load does, the match numbers rebuilt from the table.
+void readAsLoading(Application& app, const std::string& bytes) {
+  app.trmRead.readBytes(bytes);
+  app.kampNr.rebuildAfterLoad(app.deltager, C_Kamp_Nr::keysOf(app.fordelKey));
+}
+
 std::size_t countValues(const std::string& line, const std::string& tag) {
   return segmentValues(line, tag).size();
 }
@@ -89,8 +95,8 @@ TEST_F(TrmFormat, RecordsComeInTheirOrder) {
   const auto lines = trmLines(written());
   EXPECT_EQ(lines[lines.size() - 3], "******** Afviklede kampe *********");
   EXPECT_EQ(lines[lines.size() - 2], " Spillede/Total antal = 1/33");
-  EXPECT_EQ(lines.back().substr(0, 30), "M1 Pulje 1 = 1/6, M1 Pulje 2 =");
-  EXPECT_EQ(written().substr(0, 22), "<version/=Ver. 240506>");
+  EXPECT_EQ(lines.back().substr(0, 38), "Puljer: M1 Pulje 1 = 1/6, M1 Pulje 2 =");
+  EXPECT_EQ(written().substr(0, 24), "<version/=Ver. 240506,2>");
   EXPECT_EQ(writtenLine("<FileTimeStamp/="), "<FileTimeStamp/=6/5 2024 Kl: 14:03>");
 }
 
@@ -288,15 +294,107 @@ TEST_F(TrmFormat, CourtTexts) {
   }
 }
 
-TEST_F(TrmFormat, TypedGreaterThanAndLineBreaksCannotBreakTheLine) {
+// Whatever a typed text holds comes back, and the rest of the file with it:
+// texts that look like records, the file's own guard bytes, line breaks.
+TEST_F(TrmFormat, EveryTypedTextComesBackAndLeavesTheRestAlone) {
+  buildRichTournament(app, StaevneFormat::Hold);
+  const std::string before = withoutTimeStamp(written());
+  const std::string texts[] = {
+      "<format/=3 Finale",
+      "<hold/=0,Jens,Vejle,,>",
+      "Jens <point/=20,20> Bo",
+      "<pulje=0,0,X>",
+      "******** Afviklede kampe *********",
+      "Jens > Bo",
+      ">",
+      cp("Finale › A"),  // the byte an older file stood for ">"
+      cp("Fyn ÿ, Als"),  // the byte that stands for ","
+      "Vejle\x81g",      // the escape byte and the letter it takes
+      "\x81",
+      "M1\r\nPulje 1",
+      "Finale\n<format/=3>",
+      "a,b,,c",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    ScriptedDesktop quiet;
+    Application first(quiet);
+    first.mainWindow.FormActivate();
+    readAsLoading(first, before);
+    const int second = first.deltager.poolStartOfPoolNumber(1);
+    first.deltager.setCell(1, Lc::Pulje, text);
+    first.deltager.setCell(second, Lc::SpillerA, text);
+    first.deltager.setCell(second, dcol::kInfo, text);
+    first.settings.Edit_Location = text;
+    first.tilmelding.StringGrid_Tilmelding.setCell(1, 1, text);
+    first.deltager.recountPools();  // the summary prints the pool's label
+    const std::string bytes = first.trmWrite.build();
+
+    Application back(quiet);
+    back.mainWindow.FormActivate();
+    readAsLoading(back, bytes);
+    EXPECT_TRUE(quiet.messages.empty());
+    EXPECT_EQ(back.deltager.cell(1, Lc::Pulje), text);
+    EXPECT_EQ(back.deltager.cell(second, Lc::SpillerA), text);
+    EXPECT_EQ(back.deltager.cell(second, dcol::kInfo), text);
+    EXPECT_EQ(back.settings.Edit_Location, text);
+    EXPECT_EQ(back.tilmelding.StringGrid_Tilmelding.cell(1, 1), text);
+    EXPECT_EQ(back.settings.type(), StaevneFormat::Hold);
+    EXPECT_EQ(back.deltager.rowCount(), app.deltager.rowCount());
+    // Put back as it was, the file is the one it was.
+    back.deltager.setCell(1, Lc::Pulje, app.deltager.cell(1, Lc::Pulje));
+    back.deltager.setCell(second, Lc::SpillerA, app.deltager.cell(second, Lc::SpillerA));
+    back.deltager.setCell(second, dcol::kInfo, app.deltager.cell(second, dcol::kInfo));
+    back.settings.Edit_Location = app.settings.Edit_Location;
+    back.tilmelding.StringGrid_Tilmelding.setCell(1, 1, app.tilmelding.StringGrid_Tilmelding.cell(1, 1));
+    back.deltager.recountPools();
+    EXPECT_EQ(withoutTimeStamp(back.trmWrite.build()), before);
+  }
+}
+
+// The summary of the played matches is for a person: one line, every pool
+// label after a word of the writer's, so none starts a line like a record.
+TEST_F(TrmFormat, SummaryLinesNeverStartLikeARecord) {
   buildExample(app, StaevneFormat::Par);
-  app.deltager.setCell(1, Lc::SpillerA, "Jens > Bo");
-  app.deltager.setCell(1, Lc::Pulje, "M1\r\nPulje 1");
-  app.trmRead.readBytes(written());
-  EXPECT_EQ(cell(1, Lc::SpillerA), "Jens > Bo");
-  EXPECT_EQ(cell(1, Lc::Pulje), "M1  Pulje 1");
+  app.deltager.setCell(1, Lc::Pulje, "<format/=3 Finale\r\n<hold/=0,x");
+  app.deltager.recountPools();
+  const auto lines = trmLines(written());
+  const auto heading = std::find(lines.begin(), lines.end(), "******** Afviklede kampe *********");
+  ASSERT_EQ(lines.end() - heading, 3);
+  EXPECT_EQ(lines.back().substr(0, 40), "Puljer: <format/=3 Finale  <hold/=0,x = ");
+}
+
+// Files of earlier versions stood the byte of "›" for ">"; their version
+// record has no second value.
+TEST_F(TrmFormat, OlderFilesReadTheirGuardForGreaterThan) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<version/=Ver. 240506>", "A > B"},
+      {"", "A > B"},
+      {"<version/=Ver. 240506,2>", "A › B"},
+  };
+  for (const auto& [version, expected] : cases) {
+    readLines({version, "<format/=0>", "<pulje=0,0,A › B>", "<hold/=0,A › B,Vejle,Bo,>"});
+    EXPECT_EQ(cell(1, Lc::Pulje), expected) << version;
+    EXPECT_EQ(cell(1, Lc::SpillerA), expected) << version;
+  }
+}
+
+// Titles, places and names keep no blanks at their ends; a court text keeps
+// the blank it begins with and a pool name stays as it was typed.
+TEST_F(TrmFormat, NamesTitlesAndPlacesAreTrimmed) {
+  readLines({"<version/=Ver. 240506,2>", "<format/=3>", "<LogoFile/= logo.gif >",
+             "<stævne=1,1,1,0,0,  Pokal  ,\t Vejle \t>", "<pulje=0,0, M1 Pulje 1 >", "<bane/= Bane 1-2 ,0>",
+             "<hold/=0,  Jens , Vejle ,\x81rBo\x81n,, C , D >"});
+  EXPECT_EQ(app.settings.Edit_StaevneNavn, "Pokal");
+  EXPECT_EQ(app.settings.Edit_Location, "Vejle");
+  EXPECT_EQ(app.settings.ComboBox_Logo, "logo.gif");
+  EXPECT_EQ(cell(1, Lc::SpillerA), "Jens");
   EXPECT_EQ(cell(1, Lc::Klub), "Vejle");
-  EXPECT_EQ(cell(1, dcol::kSp), "0");
+  EXPECT_EQ(cell(1, Lc::SpillerB), "Bo");
+  EXPECT_EQ(cell(1, Lc::SpillerC), "C");
+  EXPECT_EQ(cell(1, Lc::SpillerD), "D");
+  EXPECT_EQ(cell(1, Lc::Bane), " Bane 1-2 ");
+  EXPECT_EQ(cell(1, Lc::Pulje), " M1 Pulje 1 ");
 }
 
 TEST_F(TrmFormat, ClosingDerivations) {

@@ -7,6 +7,7 @@
 
 #include "DesktopTest.h"
 #include "TrmFixture.h"
+#include "storage/AtomicWrite.h"
 #include "text/TextUtil.h"
 
 using namespace turnova;
@@ -112,13 +113,13 @@ TEST_F(TrmDamaged, BinaryGreaterThanAndStrayGuardBytes) {
   readQuietly("<hold/=>>>>,,,<point/=<result/=>\xFF\xFF<tilmeld/><import/=,,,,,,>");
 }
 
-TEST_F(TrmDamaged, FiftyMegabytesOfRowsStopAtTheTableLimit) {
+TEST_F(TrmDamaged, AFileOfRowsUpToTheSizeLimitStopsAtTheTableLimit) {
   std::string row;
   for (const std::string& line : trmLines(good)) {
     if (text::startsWith(line, "<hold/=")) row = line + "\r\n";
   }
   std::string huge = good.substr(0, good.find("<hold/="));
-  while (huge.size() < 50u * 1024 * 1024) huge += row;
+  while (huge.size() + row.size() <= C_TRM_Read::kLargestFile) huge += row;
   TempDir dir;
   const auto file = dir.write("stor.trm", huge);
   ScriptedDesktop quiet;
@@ -126,4 +127,51 @@ TEST_F(TrmDamaged, FiftyMegabytesOfRowsStopAtTheTableLimit) {
   other.mainWindow.FormActivate();
   ASSERT_TRUE(other.trmRead.read(file));
   EXPECT_EQ(other.deltager.rowCount(), C_TRM_Read::kMostRows);
+}
+
+// What is no tournament is refused before anything of the open one goes:
+// nothing is cleared, the type stays free and the file is not remembered.
+TEST_F(TrmDamaged, FilesThatAreNoTournamentAreRefused) {
+  std::string utf16 = "\xFF\xFE";  // as an editor may save a copy
+  for (const char c : good) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  std::mt19937 random(13);
+  std::string noise(20000, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const std::string withoutVersion = good.substr(good.find("\r\n") + 2);
+  ASSERT_TRUE(text::startsWith(withoutVersion, "<FileTimeStamp/="));
+  const std::pair<const char*, std::string> cases[] = {
+      {"tom.trm", ""},
+      {"blank.trm", "\r\n   \r\n"},
+      {"stoej.trm", noise},
+      {"utf16.trm", utf16},
+      {"uden-version.trm", withoutVersion},
+      {"kun-version.trm", "<version/=Ver. 240506,2>\r\n<FileTimeStamp/=6/5 2024 Kl: 14:03>\r\n"},
+      {"navne.txt", "Jens Hansen,Vejle,Bo Nielsen,,M1\r\n"},
+  };
+  TempDir dir;
+  app.deltager.unsavedChanges = false;
+  app.window.activeTab = Tab::Skema;
+  const std::string before = withoutTimeStamp(app.trmWrite.build());
+  const bool typeFree = app.window.enabled.RadioGroup_StaevneFormat;
+  const auto lastRead = app.config.TrmReadFileName;
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    const auto file = dir.write(name, bytes);
+    desktop.messages.clear();
+    EXPECT_FALSE(app.files.load(file));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, "Filen \"" + utf8(pathText(file)) +
+                                            "\" kunne ikke læses:\r\nfilen er ikke en TRM-fil fra Turnova.");
+    EXPECT_EQ(desktop.messages[0].caption, "Fejl ved læsning af fil");
+    EXPECT_EQ(withoutTimeStamp(app.trmWrite.build()), before);
+    EXPECT_EQ(app.settings.type(), StaevneFormat::Hold);
+    EXPECT_EQ(app.window.enabled.RadioGroup_StaevneFormat, typeFree);
+    EXPECT_EQ(app.window.activeTab, Tab::Skema);
+    EXPECT_EQ(app.config.TrmReadFileName, lastRead);
+  }
+  EXPECT_TRUE(C_TRM_Read::isTournamentFile(good));
+  EXPECT_TRUE(C_TRM_Read::isTournamentFile("<version/=Ver. 240506>\r\n<format/=1>\r\n"));
 }
