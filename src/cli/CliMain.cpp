@@ -57,6 +57,9 @@ void printHelp(std::ostream& out) {
          "      midlertidige mappe) med \"logo.gif\" ved siden af. --logo vælger logo-filen;\n"
          "      ellers bruges TRM-filens logo fra TRM-filens mappe. Intet åbnes i en browser;\n"
          "      de skrevne filer skrives på stdout.\n"
+         "      keys skriver fordelingsnøglerne, match-list kampnummerlisten,\n"
+         "      match-schedules kampskemaerne for alle puljer og match-schedules-active\n"
+         "      for pulje P.\n"
          "  "
       << turnova::cli::kNumbersUsage
       << "\n"

@@ -5,6 +5,9 @@ namespace turnova {
 class C_Kamp_Nr;
 class C_Logo;
 class C_Print_Fane;
+class C_Print_Fdl_Key;
+class C_Print_KampNr;
+class C_Print_KampSkema;
 class Desktop;
 class HtmlOutput;
 class ScheduleController;
@@ -26,6 +29,9 @@ class PrintController {
     const C_Kamp_Nr& kampNr;
     const ScheduleController& schedule;
     Desktop& desktop;
+    C_Print_Fdl_Key& printFdlKey;
+    C_Print_KampNr& printKampNr;
+    C_Print_KampSkema& printKampSkema;
   };
   explicit PrintController(const Services& services) : s_(services) {}
 
@@ -44,6 +50,19 @@ class PrintController {
   // players' own schedules only for pairs and teams.
   bool CheckBox_KampSkemaNo_Enabled() const;
   bool CheckBox_AllPlayers_Visible() const;
+
+  // --- Distribution keys and the match papers ---
+  // "Print" of "  Print Fordelingsnøgler: ".
+  void Button_Print_Fdl_KeyClick();
+  // "Print Kampnummer liste".
+  void PrintKampnummer_listeClick();
+  // "Print Kamp Skema, alle puljer" and "Print skema for den aktive pulje".
+  void Button_PrintKampSkemaClick();
+  void Button_PrintActiveSkemaClick();
+  // "Tilføj "Vinder Kupon"".
+  void CheckBox_SpillerKuponClick(bool on);
+  // "Åben fil folder" beside the match papers.
+  void Button_OpenPrintoutFolderClick();
 
  private:
   Services s_;

@@ -18,6 +18,9 @@ Application::Application(Desktop& desktopRef)
       printSkema(settings, deltager, fordelKey, htmlOutput, desktopRef),
       printFane(settings, deltager, printSkema, config, desktopRef),
       winnerList(settings, deltager, htmlOutput, desktopRef),
+      printFdlKey(settings, deltager, fordelKey, htmlOutput, desktopRef),
+      printKampNr(settings, deltager, kampNr, htmlOutput, desktopRef),
+      printKampSkema(settings, deltager, fordelKey, kampNr, htmlOutput, desktopRef),
       settingsController(settings, window, tilmelding, deltager, changes),
       registration(settings, window, tilmelding, process, desktopRef, changes),
       participants(settings, window, deltager, editing, desktopRef),
@@ -27,7 +30,7 @@ Application::Application(Desktop& desktopRef)
       files({settings, window, tilmelding, deltager, kampNr, fordelKey, config, trmWrite, trmRead, desktopRef,
              changes}),
       printing({settings, settingsController, printFane, winnerList, htmlOutput, logo, kampNr, schedule,
-                desktopRef}),
+                desktopRef, printFdlKey, printKampNr, printKampSkema}),
       mainWindow({settings, window, tilmelding, deltager, kampNr, matchNumberEntry, config, configLocation,
                   logo, printFane, desktopRef, changes, settingsController, files, schedule, matchNumbers,
                   participants}) {

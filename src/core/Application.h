@@ -17,6 +17,9 @@
 #include "core/WindowState.h"
 #include "html/C_Logo.h"
 #include "html/C_Print_Fane.h"
+#include "html/C_Print_Fdl_Key.h"
+#include "html/C_Print_KampNr.h"
+#include "html/C_Print_KampSkema.h"
 #include "html/C_Print_Skema.h"
 #include "html/HtmlOutput.h"
 #include "html/WinnerList.h"
@@ -66,6 +69,9 @@ class Application {
   C_Print_Skema printSkema;
   C_Print_Fane printFane;
   WinnerList winnerList;
+  C_Print_Fdl_Key printFdlKey;
+  C_Print_KampNr printKampNr;
+  C_Print_KampSkema printKampSkema;
 
   // --- Controllers ---
   SettingsController settingsController;

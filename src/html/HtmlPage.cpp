@@ -11,9 +11,9 @@ std::string PageBuffer::bytes() const {
   return out;
 }
 
-std::string headLines(std::string_view title, bool charsetLower) {
-  std::string head =
-      "<!DOCTYPE html>\r\n"
+std::string headLines(std::string_view title, bool charsetLower, bool doctypeBlank) {
+  std::string head = doctypeBlank ? "<!DOCTYPE html> \r\n" : "<!DOCTYPE html>\r\n";
+  head +=
       "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"da\" lang=\"da\">\r\n"
       "<head>\r\n";
   head += charsetLower ? "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"

@@ -29,6 +29,7 @@ class PrintTab : public QWidget {
   QLineEdit* counter(const char* name);
   QWidget* buildScheduleGroup();
   QWidget* buildWinnerGroup();
+  QWidget* buildKeyGroup();
 
   Application& app_;
   QLineEdit* Edit_AntalDeltagere;
