@@ -24,6 +24,11 @@ struct GoldenCase {
   const char* file;  // the page the printout writes, kept under the same name
 };
 
+std::string caseName(const ::testing::TestParamInfo<GoldenCase>& info) {
+  const char* const printouts[] = {"keys", "match_list", "all_schedules", "active_schedule"};
+  return std::string(printouts[static_cast<int>(info.param.printout)]) + "_" + info.param.type;
+}
+
 class KeyMatchGolden : public DesktopTest, public ::testing::WithParamInterface<GoldenCase> {};
 
 TEST_P(KeyMatchGolden, PageMatchesTheKeptPage) {
@@ -68,9 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"par", Printout::AllSchedules, "KampAlleSkema.html"},
                       GoldenCase{"2klubber", Printout::ActiveSchedule, "KampAktivSkema.html"},
                       GoldenCase{"hold", Printout::ActiveSchedule, "KampAktivSkema.html"}),
-    [](const auto& info) {
-      const char* names[] = {"keys", "match_list", "all_schedules", "active_schedule"};
-      return std::string(names[static_cast<int>(info.param.printout)]) + "_" + info.param.type;
-    });
+    caseName);
 
 }  // namespace
