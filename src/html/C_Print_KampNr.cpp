@@ -1,6 +1,7 @@
 #include "html/C_Print_KampNr.h"
 
 #include <map>
+#include <vector>
 
 #include "core/C_Deltager.h"
 #include "core/Pools.h"
@@ -58,10 +59,6 @@ constexpr const char* kStyleSheet =
     "</head>\r\n"
     "<body>\r\n";
 
-std::string cell(const char* cls, const std::string& content) {
-  return std::string("<td class=\"") + cls + "\">" + content + "</td>";
-}
-
 }  // namespace
 
 bool C_Print_KampNr::write() {
@@ -92,34 +89,74 @@ bool C_Print_KampNr::write() {
       side + side + "</tr>";
   page.append(std::move(head));
 
-  // Pools by id, looked up once rather than once a match.
-  std::map<int, int> firstRowOfId;
-  for (const Pool& pool : d.pools()) firstRowOfId.emplace(pool.id(), pool.firstRow());
+  // Pools by id and the side texts of their entries, made once rather than
+  // once a match: the list of a large tournament runs to thousands of rows.
+  struct PoolTexts {
+    int first = -1;
+    int rows = 0;
+    std::string name;
+    std::vector<std::string> sides;  // "Nr 1: ...", page bytes
+  };
+  std::map<int, PoolTexts> pools;
+  for (const Pool& pool : d.pools()) {
+    if (pools.contains(pool.id())) continue;
+    PoolTexts& texts = pools[pool.id()];
+    texts.first = pool.firstRow();
+    texts.rows = entryRowsOfPool(type, pool.size());
+    texts.name = pageText(d.cell(texts.first, Lc::Pulje));
+    for (int entry = 0; entry < texts.rows; ++entry) {
+      std::string side = "Nr " + text::intToStr(entry + 1) + ": ";
+      html::appendPageText(side, matchSide(d, texts.first, entry).line);
+      texts.sides.push_back(std::move(side));
+    }
+  }
+  const PoolTexts missing{-1, 0, "Puljenavn-fejl", {}};
+  // Chunks of some hundred rows: small enough to come from memory the last
+  // page freed. The buffer gives each chunk its last line break.
+  constexpr std::size_t kChunk = 64 * 1024;
+  std::string rows;
+  rows.reserve(kChunk + 1024);
   for (int index = 0; index <= k.highestUsedSlot(); ++index) {
     const C_Kamp_Nr::Slot& slot = k.slot(index);
     if (!slot.inUse()) continue;
-    const auto found = firstRowOfId.find(slot.poolId);
-    const int first = found == firstRowOfId.end() ? -1 : found->second;
-    const int rows = first < 0 ? 0 : entryRowsOfPool(type, d.poolSize(first));
-    const auto sideText = [&](int entry) {
-      if (first < 0) return std::string("Nr ") + text::intToStr(entry + 1) + ": ";
-      return "Nr " + text::intToStr(entry + 1) + ": " + pageText(matchSide(d, first, entry).line);
+    if (rows.size() > kChunk) {
+      rows.resize(rows.size() - 2);
+      page.append(std::move(rows));
+      rows.clear();
+      rows.reserve(kChunk + 1024);
+    }
+    const auto found = pools.find(slot.poolId);
+    const PoolTexts& pool = found == pools.end() ? missing : found->second;
+    const auto side = [&](int entry) {
+      if (entry >= 0 && entry < pool.rows) {
+        rows += pool.sides[static_cast<std::size_t>(entry)];
+      } else {
+        rows += "Nr " + text::intToStr(entry + 1) + ": ";
+      }
     };
     const auto points = [&](int x, int y) {
-      if (first < 0 || x < 0 || y < 0 || x >= rows || y >= rows) return std::string();
-      return pageText(d.cell(participantRow(type, first, x), resultColumn(type, rows, x, y)));
+      if (x < 0 || y < 0 || x >= pool.rows || y >= pool.rows) return;
+      html::appendPageText(rows,
+                           d.cell(participantRow(type, pool.first, x), resultColumn(type, pool.rows, x, y)));
     };
-    std::string row = "<tr class=\"ln\">";
-    row += cell("std", text::intToStr(index + C_Kamp_Nr::kNumberOffset));
-    row += cell("std", pageText(first < 0 ? std::string("Puljenavn-fejl") : d.cell(first, Lc::Pulje)));
-    row += cell("std", text::intToStr(slot.round + 1));
-    row += cell("sp", sideText(slot.entryA));
-    row += cell("po", points(slot.entryA, slot.entryB));
-    row += cell("sp", sideText(slot.entryB));
-    row += cell("po", points(slot.entryB, slot.entryA));
-    page.append(row + "</tr>");
+    rows += "<tr class=\"ln\"><td class=\"std\">";
+    rows += text::intToStr(index + C_Kamp_Nr::kNumberOffset);
+    rows += "</td><td class=\"std\">";
+    rows += pool.name;
+    rows += "</td><td class=\"std\">";
+    rows += text::intToStr(slot.round + 1);
+    rows += "</td><td class=\"sp\">";
+    side(slot.entryA);
+    rows += "</td><td class=\"po\">";
+    points(slot.entryA, slot.entryB);
+    rows += "</td><td class=\"sp\">";
+    side(slot.entryB);
+    rows += "</td><td class=\"po\">";
+    points(slot.entryB, slot.entryA);
+    rows += "</td></tr>\r\n";
   }
-  page.append("</table>\r\n</body>\r\n</html>");
+  rows += "</table>\r\n</body>\r\n</html>";
+  page.append(std::move(rows));
   return htmlOutput_.WriteAndOpenPage(htmlOutput_.tempFolder() / "KampNummerListe.html", false);
 }
 

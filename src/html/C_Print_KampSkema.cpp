@@ -1,6 +1,7 @@
 #include "html/C_Print_KampSkema.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/C_Deltager.h"
 #include "core/Settings.h"
@@ -35,7 +36,7 @@ constexpr const char* kStyleSheet =
     "table.table-spiller { border-collapse: collapse; margin: 20px 0 4px 0; width: 99%; }\r\n"
     "div.page-brk { page-break-inside: avoid !important; }\r\n"
     "td.name-head { padding-left: 2%; text-align: left; font-size: 100%; font-weight: bold; }\r\n"
-    "span.bane { font-size: 90%; }\r\n"
+    "span.bane { font-size: 90%; white-space: nowrap; }\r\n"
     "span.bane-frst { font-size: 75%; font-weight: normal; }\r\n"
     "span.ovrsid { font-size: 95%; font-weight: normal; }\r\n"
     "td.headline-a, td.headline-b, td.headline-c { width: 3%; font-size: 90%; text-align: center; border: "
@@ -70,10 +71,6 @@ std::uint64_t slotKey(int poolId, int a, int b) {
          (static_cast<std::uint64_t>(a & 0xFFFF) << 16) | static_cast<std::uint64_t>(b & 0xFFFF);
 }
 
-std::string orSpace(const std::string& text) {
-  return text.empty() ? std::string("&nbsp;") : text;
-}
-
 }  // namespace
 
 bool C_Print_KampSkema::sitsOut(int size, int entry, int round) const {
@@ -89,87 +86,148 @@ C_Print_KampSkema::SlotIndex C_Print_KampSkema::slotIndex() const {
   return index;
 }
 
-std::string C_Print_KampSkema::halfRow(const SlotIndex& slots, int first, int entry, int round) const {
+// What every schedule of a pool shares, as page bytes, made once per pool.
+struct C_Print_KampSkema::PoolTexts {
+  int first = 0;
+  int size = 0;  // "Siz:": entries, or teams in "Hold turnering"
+  int rows = 0;  // entry rows
+  int rounds = 0;
+  int poolId = 0;
+  std::string name;
+  std::string court;  // trimmed, as written
+  int firstCourt = 0;
+  std::string numbered;            // "Knt:"
+  std::vector<std::string> sides;  // "Nr 1: ..." as an opponent is named
+  std::vector<std::string> names;  // the name texts the coupons carry
+};
+
+C_Print_KampSkema::PoolTexts C_Print_KampSkema::poolTexts(int first) const {
   const C_Deltager& d = deltager_;
-  const StaevneFormat type = d.type();
-  const int size = d.poolSize(first);
-  const int rows = entryRowsOfPool(type, size);
-  const int opponent = fordelKey_.opponent(size, entry, round);
-  const bool out = sitsOut(size, entry, round) || opponent < 0 || opponent >= rows || entry >= rows;
-  std::string number;
-  std::string own;
-  std::string other;
-  std::string opponentText = "Oversidder";
-  if (!out) {
-    const auto found = slots.find(slotKey(d.number(first, dcol::kPid), entry, opponent));
-    if (found != slots.end()) number = text::intToStr(found->second + C_Kamp_Nr::kNumberOffset);
-    own = pageText(d.cell(participantRow(type, first, entry), resultColumn(type, rows, entry, opponent)));
-    other =
-        pageText(d.cell(participantRow(type, first, opponent), resultColumn(type, rows, opponent, entry)));
-    opponentText = "Nr " + text::intToStr(opponent + 1) + ": " + pageText(matchSide(d, first, opponent).line);
+  PoolTexts pool;
+  pool.first = first;
+  pool.size = d.poolSize(first);
+  pool.rows = entryRowsOfPool(d.type(), pool.size);
+  pool.rounds = fordelKey_.rounds(pool.size);
+  pool.poolId = d.number(first, dcol::kPid);
+  pool.name = pageText(d.cell(first, Lc::Pulje));
+  const std::string court = text::trim(d.courtText(first));
+  pool.court = pageText(court);
+  pool.firstCourt = html::FirstCourtNumber(court);
+  pool.numbered = pageText(d.cell(first, dcol::kKnt));
+  for (int entry = 0; entry < pool.rows; ++entry) {
+    const MatchSide side = matchSide(d, first, entry);
+    pool.sides.push_back("Nr " + text::intToStr(entry + 1) + ": " + pageText(side.line));
+    pool.names.push_back(pageText(side.names));
   }
-  return "<td class=\"lin-a\">" + text::intToStr(round + 1) + "</td><td class=\"lin-b\">" + number +
-         "</td><td class=\"lin-c\">" + orSpace(own) + "</td><td class=\"lin-d\">" + opponentText +
-         "</td><td class=\"lin-e\">" + orSpace(other) + "</td>";
+  return pool;
 }
 
-std::string C_Print_KampSkema::entrySchedule(const SlotIndex& slots, int first, int entry) const {
+void C_Print_KampSkema::appendHalfRow(std::string& page, const SlotIndex& slots, const PoolTexts& pool,
+                                      int entry, int round) const {
   const C_Deltager& d = deltager_;
-  const int size = d.poolSize(first);
-  const int rounds = fordelKey_.rounds(size);
-  const MatchSide side = matchSide(d, first, entry);
-  const std::string number = text::intToStr(entry + 1);
+  const StaevneFormat type = d.type();
+  const int opponent = fordelKey_.opponent(pool.size, entry, round);
+  const bool out = sitsOut(pool.size, entry, round) || opponent < 0 || opponent >= pool.rows;
+  page += "<td class=\"lin-a\">";
+  page += text::intToStr(round + 1);
+  page += "</td><td class=\"lin-b\">";
+  if (out) {
+    page +=
+        "</td><td class=\"lin-c\">&nbsp;</td><td class=\"lin-d\">Oversidder</td><td "
+        "class=\"lin-e\">&nbsp;</td>";
+    return;
+  }
+  if (const auto found = slots.find(slotKey(pool.poolId, entry, opponent)); found != slots.end())
+    page += text::intToStr(found->second + C_Kamp_Nr::kNumberOffset);
+  const auto points = [&](int x, int y) {
+    const std::string& stored =
+        d.cell(participantRow(type, pool.first, x), resultColumn(type, pool.rows, x, y));
+    if (stored.empty()) {
+      page += "&nbsp;";
+    } else {
+      html::appendPageText(page, stored);
+    }
+  };
+  page += "</td><td class=\"lin-c\">";
+  points(entry, opponent);
+  page += "</td><td class=\"lin-d\">";
+  page += pool.sides[static_cast<std::size_t>(opponent)];
+  page += "</td><td class=\"lin-e\">";
+  points(opponent, entry);
+  page += "</td>";
+}
 
-  std::string s = "<div class=\"page-brk\">\r\n<table class=\"table-spiller\">\r\n";
-  s += "<tr><td colspan=\"10\" class=\"name-head\">" + pageText(d.cell(first, Lc::Pulje)) +
-       ". &nbsp;&nbsp; Nr " + number + ":&nbsp;&nbsp;" + pageText(side.line);
-  const std::string court = text::trim(d.courtText(first));
-  if (!court.empty()) {
-    s += "&nbsp;&nbsp;<span class=\"bane\">" + pageText(court) + "&nbsp;(<span class=\"bane-frst\">" +
-         text::EncodeUtf8Danish("Første kamp: "_cp) + "</span>";
-    const int row = fordelKey_.courtOf(size, entry, 0);
+void C_Print_KampSkema::appendSchedule(std::string& page, const SlotIndex& slots, const PoolTexts& pool,
+                                       int entry) const {
+  const C_Deltager& d = deltager_;
+  const std::string number = text::intToStr(entry + 1);
+  page +=
+      "<div class=\"page-brk\">\r\n<table class=\"table-spiller\">\r\n<tr><td colspan=\"10\" "
+      "class=\"name-head\">";
+  page += pool.name;
+  page += ". &nbsp;&nbsp; ";
+  // Its own side reads as an opponent's, "Nr 3: ...", with room after the colon.
+  const std::string& side = pool.sides[static_cast<std::size_t>(entry)];
+  const std::size_t colon = side.find(": ");
+  page += side.substr(0, colon + 1);
+  page += "&nbsp;&nbsp;";
+  page += side.substr(colon + 2);
+  if (!pool.court.empty()) {
+    page += "&nbsp;&nbsp;<span class=\"bane\">";
+    page += pool.court;
+    page += "&nbsp;(<span class=\"bane-frst\">";
+    page += text::EncodeUtf8Danish("Første kamp: "_cp);
+    page += "</span>";
+    const int row = fordelKey_.courtOf(pool.size, entry, 0);
     if (row < 0) {
-      s += "<span class=\"ovrsid\">oversid</span>";
+      page += "<span class=\"ovrsid\">oversid</span>";
     } else {
       // A court text without a number still names the pool's courts in order.
-      const int firstCourt = html::FirstCourtNumber(court);
-      s += text::intToStr(firstCourt > 0 ? firstCourt + row : row + 1);
+      page += text::intToStr(pool.firstCourt > 0 ? pool.firstCourt + row : row + 1);
     }
-    s += ")</span> &nbsp;";
+    page += ")</span> &nbsp;";
   }
-  s += "<span class=\"time-stamp\">Puljens kampe dannet " + pageText(d.cell(first, dcol::kKnt)) +
-       "</span></td>";
-  const int scheduleNumber = text::toIntDef(C_Kamp_Nr::scheduleNumberText(d, first, entry), 0);
-  s += "<td class=\"sk-nr\"><span class=\"sk-nr\">Lb-nr:</span>" +
-       (scheduleNumber >= 1 ? text::intToStr(scheduleNumber) : std::string()) + "</td></tr>";
-
-  const std::string heads =
+  page += "<span class=\"time-stamp\">Puljens kampe dannet ";
+  page += pool.numbered;
+  page += "</span></td><td class=\"sk-nr\"><span class=\"sk-nr\">Lb-nr:</span>";
+  const int scheduleNumber = text::toIntDef(C_Kamp_Nr::scheduleNumberText(d, pool.first, entry), 0);
+  if (scheduleNumber >= 1) page += text::intToStr(scheduleNumber);
+  page += "</td></tr>\r\n<tr>\r\n";
+  const char* const heads =
       "<td class=\"headline-a\">Runde:</td><td class=\"headline-b\">Kamp<br>Nr:</td>"
       "<td class=\"headline-c\">Egne point:</td><td class=\"headline-d\">Modstander:</td>"
       "<td class=\"headline-e\">Mdst. point:</td>";
-  s += "\r\n<tr>\r\n" + heads + "<td class=\"headline-delimit\">&nbsp;</td>\r\n" + heads + "\r\n</tr>\r\n";
-  const int half = (rounds + 1) / 2;
+  page += heads;
+  page += "<td class=\"headline-delimit\">&nbsp;</td>\r\n";
+  page += heads;
+  page += "\r\n</tr>\r\n";
+  const int half = (pool.rounds + 1) / 2;
   for (int k = 0; k < half; ++k) {
-    s += "<tr>" + halfRow(slots, first, entry, k) + "<td>&nbsp;</td>";
-    s += k + half < rounds ? halfRow(slots, first, entry, k + half) : std::string(kEmptyHalfRow);
-    s += "</tr>\r\n";
+    page += "<tr>";
+    appendHalfRow(page, slots, pool, entry, k);
+    page += "<td>&nbsp;</td>";
+    if (k + half < pool.rounds) {
+      appendHalfRow(page, slots, pool, entry, k + half);
+    } else {
+      page += kEmptyHalfRow;
+    }
+    page += "</tr>\r\n";
   }
-  s += "</table>\r\n";
+  page += "</table>\r\n";
   if (settings_.CheckBox_SpillerKupon) {
-    const std::string coupon = "<td class=\"kupon\">(" + pageText(side.names) + ": Spiller <strong>" +
-                               number +
+    const std::string coupon = "<td class=\"kupon\">(" + pool.names[static_cast<std::size_t>(entry)] +
+                               ": Spiller <strong>" + number +
                                "</strong>)<br><span class=\"kup-nr\">KampNr:</span><br>"
                                "<span class=\"kup-point\"> Modstander point:</span></td>\r\n";
-    s += "<table class=\"kupon\">\r\n";
-    for (int r = 0; r < couponRows(rounds); ++r) {
-      s += "<tr>\r\n";
-      for (int c = 0; c < 5; ++c) s += coupon;
-      s += "</tr>\r\n";
+    page += "<table class=\"kupon\">\r\n";
+    for (int r = 0; r < couponRows(pool.rounds); ++r) {
+      page += "<tr>\r\n";
+      for (int c = 0; c < 5; ++c) page += coupon;
+      page += "</tr>\r\n";
     }
-    s += "</table>\r\n";
+    page += "</table>\r\n";
   }
-  s += "</div>\r\n---";
-  return s;
+  page += "</div>\r\n---\r\n";
 }
 
 bool C_Print_KampSkema::write(int activePool) {
@@ -197,12 +255,18 @@ bool C_Print_KampSkema::write(int activePool) {
   page.append(std::move(head));
 
   const SlotIndex slots = slotIndex();
-  const StaevneFormat type = d.type();
   for (int k = firstPool; k < endPool; ++k) {
     const int first = d.poolStartOfPoolNumber(k);
     if (first >= d.rowCount()) break;
-    const int entries = entryRowsOfPool(type, d.poolSize(first));
-    for (int entry = 0; entry < entries; ++entry) page.append(entrySchedule(slots, first, entry));
+    // A chunk per pool: small enough to come from memory the last page freed.
+    const PoolTexts pool = poolTexts(first);
+    std::string schedules;
+    schedules.reserve(static_cast<std::size_t>(pool.rows) * 5000);
+    for (int entry = 0; entry < pool.rows; ++entry) appendSchedule(schedules, slots, pool, entry);
+    if (schedules.empty()) continue;
+    // The buffer ends every chunk with the line break after the last separator.
+    schedules.resize(schedules.size() - 2);
+    page.append(std::move(schedules));
   }
   page.append("</body>\r\n</html>");
   const char* file = one ? "KampAktivSkema.html" : "KampAlleSkema.html";

@@ -44,8 +44,11 @@ class C_Print_KampSkema {
   // thousands of matches never searches the slots once a round.
   using SlotIndex = std::unordered_map<std::uint64_t, int>;
   SlotIndex slotIndex() const;
-  std::string entrySchedule(const SlotIndex& slots, int firstRow, int entry) const;
-  std::string halfRow(const SlotIndex& slots, int firstRow, int entry, int round) const;
+  struct PoolTexts;
+  PoolTexts poolTexts(int firstRow) const;
+  void appendSchedule(std::string& page, const SlotIndex& slots, const PoolTexts& pool, int entry) const;
+  void appendHalfRow(std::string& page, const SlotIndex& slots, const PoolTexts& pool, int entry,
+                     int round) const;
 
   const Settings& settings_;
   C_Deltager& deltager_;

@@ -6,8 +6,14 @@
 namespace turnova::html {
 
 std::string PageBuffer::bytes() const {
+  std::size_t size = 0;
+  for (const std::string& chunk : chunks_) size += chunk.size() + 2;
   std::string out;
-  for (const std::string& chunk : chunks_) out += chunk + "\r\n";
+  out.reserve(size);
+  for (const std::string& chunk : chunks_) {
+    out += chunk;
+    out += "\r\n";
+  }
   return out;
 }
 

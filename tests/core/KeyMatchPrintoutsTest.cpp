@@ -254,6 +254,8 @@ TEST_F(KeyMatchPrintouts, DataTextsAreEscapedAndEncodedOnce) {
     EXPECT_NE(p.find("Ø&amp;1"), std::string::npos) << file;
     EXPECT_EQ(p.find("<b>"), std::string::npos) << file;
     EXPECT_EQ(p.find("&amp;amp;"), std::string::npos) << file;
+    // Æ, Ø and Å encoded a second time would begin with "Ã".
+    EXPECT_EQ(p.find("Ã"), std::string::npos) << file;
   }
   EXPECT_NE(page("KampNummerListe.html").find("Nr 1: Søren &lt;b&gt; &amp; Co og P1-1b, Klub1"),
             std::string::npos);
