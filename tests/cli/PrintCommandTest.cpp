@@ -44,8 +44,14 @@ TEST(PrintCommand, WritesThePagesAndTheLogoWithoutOpeningThem) {
 
 TEST(PrintCommand, WritesTheKeysAndTheMatchPapers) {
   TempDir dir;
+  // Two pools of six pairs: above the smallest pool size that gets a key.
+  std::string names;
+  for (int i = 1; i <= 12; ++i) {
+    const std::string number = std::to_string(i);
+    names.append("Spiller ").append(number).append(", Makker, Klub ").append(number).append(", M1\r\n");
+  }
   const auto trm = dir.path() / "cup.trm";
-  ASSERT_EQ(cli("build " + quote(example("par-utf8-bom.txt").string()) + " --type 0 --preset 0 -o " +
+  ASSERT_EQ(cli("build " + quote(dir.write("navne.txt", names).string()) + " --type 0 --sizes 'M1=6' -o " +
                 quote(trm.string()))
                 .status,
             0);
