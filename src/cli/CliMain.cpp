@@ -60,7 +60,9 @@ void printHelp(std::ostream& out) {
          "      midlertidige mappe) med \"logo.gif\" ved siden af. --logo vælger logo-filen;\n"
          "      ellers bruges TRM-filens logo fra TRM-filens mappe. Intet åbnes i en browser;\n"
          "      de skrevne filer skrives på stdout. checkin skriver check-in listen,\n"
-         "      pool-overview puljeoversigten.\n"
+         "      pool-overview puljeoversigten, keys fordelingsnøglerne, match-list\n"
+         "      kampnummerlisten, match-schedules kampskemaerne for alle puljer og\n"
+         "      match-schedules-active for pulje P.\n"
          "  "
       << turnova::cli::kProgressUsage
       << "\n"

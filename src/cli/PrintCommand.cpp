@@ -15,15 +15,15 @@ namespace turnova::cli {
 namespace fs = std::filesystem;
 
 const char* const kPrintUsage =
-    "turnova-cli print FILE.trm [--what all|active|individual|overview|winners|checkin|pool-overview] "
-    "[--pool P] "
-    "[--levels N] "
-    "[--out DIR] [--logo FILE.gif]";
+    "turnova-cli print FILE.trm [--what "
+    "all|active|individual|overview|winners|checkin|pool-overview|keys|match-list|match-schedules|"
+    "match-schedules-active] [--pool P] [--levels N] [--out DIR] [--logo FILE.gif]";
 
 int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
   const std::string what = args.option("what").value_or("all");
   const bool known = what == "all" || what == "active" || what == "individual" || what == "overview" ||
-                     what == "winners" || what == "checkin" || what == "pool-overview";
+                     what == "winners" || what == "checkin" || what == "pool-overview" || what == "keys" ||
+                     what == "match-list" || what == "match-schedules" || what == "match-schedules-active";
   if (args.positional.size() != 1 || !known) {
     err << "Angiv netop én TRM-fil og en gyldig --what.\nBrug: " << kPrintUsage << "\n";
     return kExitUsage;
@@ -68,6 +68,21 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
   } else if (what == "pool-overview") {
     ok = app.printPuljeOversigt.write();
     if (ok) written.push_back(folder / "PuljeOversigt.html");
+  } else if (what == "keys") {
+    ok = app.printFdlKey.write();
+    if (ok) written.push_back(folder / "FordelingsKey.html");
+  } else if (what == "match-list") {
+    ok = app.printKampNr.write();
+    if (ok) written.push_back(folder / "KampNummerListe.html");
+  } else if (what == "match-schedules" || what == "match-schedules-active") {
+    const bool one = what == "match-schedules-active";
+    const int pool = one ? text::toIntDef(args.option("pool").value_or("1"), 0) - 1 : -1;
+    if (one && (pool < 0 || pool >= pools)) {
+      err << "Puljen findes ikke; der er " << pools << " puljer.\n";
+      return kExitUsage;
+    }
+    ok = app.printKampSkema.write(pool);
+    if (ok) written.push_back(folder / (one ? "KampAktivSkema.html" : "KampAlleSkema.html"));
   } else if (what == "individual") {
     for (int i = 0; i < pools && ok; ++i) {
       ok = app.printSkema.write(i, i + 1, printFlagsOfMode(2));

@@ -7,6 +7,9 @@
 #include "html/C_Print_CheckIn.h"
 #include "html/C_Print_Fane.h"
 #include "html/C_Print_PuljeOversigt.h"
+#include "html/C_Print_Fdl_Key.h"
+#include "html/C_Print_KampNr.h"
+#include "html/C_Print_KampSkema.h"
 #include "html/HtmlOutput.h"
 #include "html/WinnerList.h"
 #include "platform/Desktop.h"
@@ -64,6 +67,32 @@ bool PrintController::CheckBox_KampSkemaNo_Enabled() const {
 
 bool PrintController::CheckBox_AllPlayers_Visible() const {
   return s_.settings.CheckBox_KampSkemaNo && !isSingleEntry(s_.settings.type());
+}
+
+// --- Distribution keys and the match papers ---
+
+void PrintController::Button_Print_Fdl_KeyClick() {
+  s_.printFdlKey.write();
+}
+
+void PrintController::PrintKampnummer_listeClick() {
+  s_.printKampNr.write();
+}
+
+void PrintController::Button_PrintKampSkemaClick() {
+  s_.printKampSkema.write();
+}
+
+void PrintController::Button_PrintActiveSkemaClick() {
+  s_.printKampSkema.write(s_.schedule.activePool());
+}
+
+void PrintController::CheckBox_SpillerKuponClick(bool on) {
+  s_.settingsController.set(&Settings::CheckBox_SpillerKupon, on);
+}
+
+void PrintController::Button_OpenPrintoutFolderClick() {
+  s_.htmlOutput.OpenOutputFolder(s_.settings.RadioGroup_PrintOut);
 }
 
 }  // namespace turnova

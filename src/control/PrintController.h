@@ -7,6 +7,9 @@ class C_Logo;
 class C_Print_CheckIn;
 class C_Print_PuljeOversigt;
 class C_Print_Fane;
+class C_Print_Fdl_Key;
+class C_Print_KampNr;
+class C_Print_KampSkema;
 class Desktop;
 class HtmlOutput;
 class ScheduleController;
@@ -30,6 +33,9 @@ class PrintController {
     Desktop& desktop;
     C_Print_CheckIn& printCheckIn;
     C_Print_PuljeOversigt& printPuljeOversigt;
+    C_Print_Fdl_Key& printFdlKey;
+    C_Print_KampNr& printKampNr;
+    C_Print_KampSkema& printKampSkema;
   };
   explicit PrintController(const Services& services) : s_(services) {}
 
@@ -55,6 +61,19 @@ class PrintController {
   // where an entry has more than one player.
   bool CheckBox_KampSkemaNo_Enabled() const;
   bool CheckBox_AllPlayers_Visible() const;
+
+  // --- Distribution keys and the match papers ---
+  // "Print" of "  Print Fordelingsnøgler: ".
+  void Button_Print_Fdl_KeyClick();
+  // "Print Kampnummer liste".
+  void PrintKampnummer_listeClick();
+  // "Print Kamp Skema, alle puljer" and "Print skema for den aktive pulje".
+  void Button_PrintKampSkemaClick();
+  void Button_PrintActiveSkemaClick();
+  // "Tilføj "Vinder Kupon"".
+  void CheckBox_SpillerKuponClick(bool on);
+  // "Åben fil folder" beside the match papers.
+  void Button_OpenPrintoutFolderClick();
 
  private:
   Services s_;

@@ -20,6 +20,9 @@
 #include "html/C_Print_CheckIn.h"
 #include "html/C_Print_Fane.h"
 #include "html/C_Print_PuljeOversigt.h"
+#include "html/C_Print_Fdl_Key.h"
+#include "html/C_Print_KampNr.h"
+#include "html/C_Print_KampSkema.h"
 #include "html/C_Print_Skema.h"
 #include "html/HtmlOutput.h"
 #include "html/WinnerList.h"
@@ -71,6 +74,9 @@ class Application {
   WinnerList winnerList;
   C_Print_CheckIn printCheckIn;
   C_Print_PuljeOversigt printPuljeOversigt;
+  C_Print_Fdl_Key printFdlKey;
+  C_Print_KampNr printKampNr;
+  C_Print_KampSkema printKampSkema;
 
   // --- Controllers ---
   SettingsController settingsController;

@@ -48,6 +48,7 @@ struct Settings {
   bool CheckBox_FinalePuljeMarking = false;
   bool CheckBox_SingleHold_Finaler = false;
   bool CheckBox_NewRaekkeNames = false;  // Avanceret tab: classes printed under their new names
+  bool CheckBox_SpillerKupon = false;    // Avanceret tab: winner coupons under the personal schedules
 
   // --- Match numbers ---
   // Time-stamp text of the last match numbering.

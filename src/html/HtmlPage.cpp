@@ -6,14 +6,20 @@
 namespace turnova::html {
 
 std::string PageBuffer::bytes() const {
+  std::size_t size = 0;
+  for (const std::string& chunk : chunks_) size += chunk.size() + 2;
   std::string out;
-  for (const std::string& chunk : chunks_) out += chunk + "\r\n";
+  out.reserve(size);
+  for (const std::string& chunk : chunks_) {
+    out += chunk;
+    out += "\r\n";
+  }
   return out;
 }
 
-std::string headLines(std::string_view title, bool charsetLower) {
-  std::string head =
-      "<!DOCTYPE html>\r\n"
+std::string headLines(std::string_view title, bool charsetLower, bool doctypeBlank) {
+  std::string head = doctypeBlank ? "<!DOCTYPE html> \r\n" : "<!DOCTYPE html>\r\n";
+  head +=
       "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"da\" lang=\"da\">\r\n"
       "<head>\r\n";
   head += charsetLower ? "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"

@@ -20,8 +20,9 @@ class PageBuffer {
 };
 
 // The five head lines with the title filled in (the title as page bytes).
-// `charsetLower` writes "charset=utf-8" as the winner list has it.
-std::string headLines(std::string_view title, bool charsetLower = false);
+// `charsetLower` writes "charset=utf-8" as the winner list has it;
+// `doctypeBlank` ends the doctype line with a blank as the key page has it.
+std::string headLines(std::string_view title, bool charsetLower = false, bool doctypeBlank = false);
 
 // The schedule style sheet as written: font size filled in, comments gone.
 std::string scheduleStyleSheet(int printSize);

@@ -1,6 +1,7 @@
 #include "html/HtmlText.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "text/TextUtil.h"
@@ -40,8 +41,43 @@ std::string EscapeHtml(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// What each byte becomes on a page; empty for a byte that stays as it is.
+// Escaping yields ASCII only, so escaping and the UTF-8 form never meet.
+const std::array<std::string, 256>& pageBytes() {
+  static const std::array<std::string, 256> table = [] {
+    std::array<std::string, 256> t;
+    for (int byte = 0x80; byte < 0x100; ++byte) {
+      t[byte] = text::EncodeUtf8Danish(std::string(1, static_cast<char>(byte)));
+    }
+    for (const char c : {'&', '<', '>', '"'})
+      t[static_cast<unsigned char>(c)] = EscapeHtml(std::string(1, c));
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+void appendPageText(std::string& page, std::string_view cp1252) {
+  const std::array<std::string, 256>& bytes = pageBytes();
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < cp1252.size(); ++i) {
+    const std::string& replacement = bytes[static_cast<unsigned char>(cp1252[i])];
+    if (replacement.empty()) continue;
+    page.append(cp1252.substr(plain, i - plain));
+    page += replacement;
+    plain = i + 1;
+  }
+  page.append(cp1252.substr(plain));
+}
+
 std::string pageText(std::string_view cp1252) {
-  return text::EncodeUtf8Danish(EscapeHtml(cp1252));
+  std::string page;
+  page.reserve(cp1252.size() + cp1252.size() / 8);
+  appendPageText(page, cp1252);
+  return page;
 }
 
 std::string StripCssComments(std::string text) {

@@ -23,6 +23,8 @@ std::string EscapeHtml(std::string_view text);
 
 // A data text (Windows-1252) as it goes into a page: escaped, then UTF-8.
 std::string pageText(std::string_view cp1252);
+// The same, appended to a page being built: long lists make no text per cell.
+void appendPageText(std::string& page, std::string_view cp1252);
 
 // Removes every "/* ... */" block.
 std::string StripCssComments(std::string text);

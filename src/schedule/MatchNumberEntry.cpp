@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "platform/Desktop.h"
 #include "schedule/C_Kamp_Nr.h"
+#include "schedule/MatchSide.h"
 #include "schedule/PoolResults.h"
 #include "schedule/Standings.h"
 #include "storage/TimeStamp.h"
@@ -69,14 +70,9 @@ void MatchNumberEntry::show() {
   const auto fill = [&](int entry, int opponent, std::string& caption, std::string& name, std::string& club,
                         std::string& points) {
     caption = side + text::intToStr(entry + 1) + ": ";
-    if (twoClubs) {
-      const int row = first + entry;
-      name = deltager_.cell(row, Lc::SpillerA) + ", " + deltager_.cell(row, Lc::Klub);
-      club = deltager_.cell(row, Lc::SpillerB) + ", " + deltager_.cell(row, Lc::KlubB);
-    } else {
-      name = C_Kamp_Nr::entryName(deltager_, slot.poolId, entry);
-      club = C_Kamp_Nr::entryClub(deltager_, slot.poolId, entry);
-    }
+    const MatchSide shown = matchSide(deltager_, first, entry);
+    name = shown.nameField;
+    club = shown.clubField;
     const auto [row, column] = C_Kamp_Nr::resultCell(deltager_, slot.poolId, entry, opponent);
     points = row < 0 ? std::string() : deltager_.cell(row, column);
   };

@@ -6,6 +6,7 @@ target_sources(turnova_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/C_FordelKey.cpp
   ${CMAKE_CURRENT_LIST_DIR}/C_Skema.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DistributionKeyTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchSide.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PoolResults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScheduleLayout.cpp

@@ -1,5 +1,6 @@
 #include "ui/AdvancedTab.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -117,13 +118,51 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(checks);
   layout->addWidget(numbers);
+  layout->addWidget(buildMatchPrintGroup());
   layout->addWidget(names);
   layout->addWidget(GroupBox_Avanc_Debug);
   layout->addStretch();
 }
 
+QWidget* AdvancedTab::buildMatchPrintGroup() {
+  auto* group = named(new QGroupBox(u(" Kampnummer udskrifter: ")), "GroupBox_KampNrPrint");
+  const auto action = [this, group](const char* text, const char* name, void (PrintController::*handler)()) {
+    auto* b = named(new QPushButton(u(text), group), name);
+    connect(b, &QPushButton::clicked, this, [this, handler] {
+      (app_.printing.*handler)();
+      emit changed();
+    });
+    return b;
+  };
+  CheckBox_SpillerKupon = named(new QCheckBox(u("Tilføj \"Vinder Kupon\""), group), "CheckBox_SpillerKupon");
+  connect(CheckBox_SpillerKupon, &QCheckBox::clicked, this,
+          [this](bool on) { app_.printing.CheckBox_SpillerKuponClick(on); });
+  auto* couponHelp = named(new QPushButton(u("Vinder Kupon hjælp"), group), "Button_SpillerKupon_Help");
+  connect(couponHelp, &QPushButton::clicked, this,
+          [this] { app_.mainWindow.showHelp(static_cast<int>(HelpTopic::SpillerKupon)); });
+
+  auto* layout = new QGridLayout(group);
+  layout->addWidget(
+      action("Print Kampnummer liste", "PrintKampnummer_liste", &PrintController::PrintKampnummer_listeClick),
+      0, 0);
+  layout->addWidget(action("Åben fil folder", "Button_OpenPrintoutFolder",
+                           &PrintController::Button_OpenPrintoutFolderClick),
+                    0, 1);
+  layout->addWidget(action("Print Kamp Skema, alle puljer", "Button_PrintKampSkema",
+                           &PrintController::Button_PrintKampSkemaClick),
+                    1, 0);
+  layout->addWidget(action("Print skema for den aktive pulje", "Button_PrintActiveSkema",
+                           &PrintController::Button_PrintActiveSkemaClick),
+                    1, 1);
+  layout->addWidget(CheckBox_SpillerKupon, 2, 0);
+  layout->addWidget(couponHelp, 2, 1);
+  layout->setColumnStretch(2, 1);
+  return group;
+}
+
 void AdvancedTab::refresh() {
   showKampNrState(KampNrInfoPanel, app_);
+  CheckBox_SpillerKupon->setChecked(app_.settings.CheckBox_SpillerKupon);
   // Clearing every result is a debugging aid, not one click away for everyone.
   GroupBox_Avanc_Debug->setVisible(app_.settings.CheckBox_Debug);
 }

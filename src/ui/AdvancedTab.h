@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 
@@ -24,8 +25,11 @@ class AdvancedTab : public QWidget {
   void changed();
 
  private:
+  QWidget* buildMatchPrintGroup();
+
   Application& app_;
   QLabel* KampNrInfoPanel;
+  QCheckBox* CheckBox_SpillerKupon;
   QGroupBox* GroupBox_Avanc_Debug;
 };
 

@@ -74,6 +74,7 @@ PrintTab::PrintTab(Application& app, QWidget* parent) : QWidget(parent), app_(ap
   left->addWidget(buildCheckInGroup());
   left->addWidget(buildWinnerGroup());
   left->addWidget(buildOverviewGroup());
+  left->addWidget(buildKeyGroup());
   left->addStretch();
   auto* right = new QVBoxLayout;
   right->addWidget(counters);
@@ -258,6 +259,20 @@ QWidget* PrintTab::buildOverviewGroup() {
   layout->addStretch();
   layout->addWidget(print);
   layout->addWidget(help);
+  return group;
+}
+
+QWidget* PrintTab::buildKeyGroup() {
+  auto* group = named(new QGroupBox(u("  Print Fordelingsnøgler: ")), "GroupBox_Print_Fdl_Key");
+  auto* print = named(new QPushButton(u("Print")), "Button_Print_Fdl_Key");
+  connect(print, &QPushButton::clicked, this, [this] {
+    app_.printing.Button_Print_Fdl_KeyClick();
+    emit changed();
+  });
+  auto* layout = new QHBoxLayout(group);
+  layout->addWidget(new QLabel(u("En samlet liste over stævnets\nfordelingsnøgler udprintes")));
+  layout->addStretch();
+  layout->addWidget(print);
   return group;
 }
 

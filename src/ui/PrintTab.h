@@ -31,6 +31,7 @@ class PrintTab : public QWidget {
   QWidget* buildWinnerGroup();
   QWidget* buildCheckInGroup();
   QWidget* buildOverviewGroup();
+  QWidget* buildKeyGroup();
 
   Application& app_;
   QLineEdit* Edit_AntalDeltagere;

@@ -41,3 +41,44 @@ TEST(PrintCommand, WritesThePagesAndTheLogoWithoutOpeningThem) {
   EXPECT_EQ(cli("print " + quote(trm.string()) + " --what active --pool 99").status, 2);
   EXPECT_EQ(cli("print " + quote(trm.string()) + " --what nogle").status, 2);
 }
+
+TEST(PrintCommand, WritesTheKeysAndTheMatchPapers) {
+  TempDir dir;
+  // Two pools of six pairs: above the smallest pool size that gets a key.
+  std::string names;
+  for (int i = 1; i <= 12; ++i) {
+    const std::string number = std::to_string(i);
+    names.append("Spiller ").append(number).append(", Makker, Klub ").append(number).append(", M1\r\n");
+  }
+  const auto trm = dir.path() / "cup.trm";
+  ASSERT_EQ(cli("build " + quote(dir.write("navne.txt", names).string()) + " --type 0 --sizes 'M1=6' -o " +
+                quote(trm.string()))
+                .status,
+            0);
+  const auto out = dir.path() / "ud";
+  const auto print = [&](const std::string& what) {
+    return cli("print " + quote(trm.string()) + " --what " + what + " --out " + quote(out.string()));
+  };
+  const CliRun keys = print("keys");
+  ASSERT_EQ(keys.status, 0) << keys.err;
+  EXPECT_EQ(lines(keys.out), std::vector<std::string>{(out / "FordelingsKey.html").string()});
+
+  // Without match numbers the match papers say so and write nothing.
+  const CliRun refused = print("match-list");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("Der er ikke dannet kampe..."), std::string::npos);
+
+  ASSERT_EQ(cli("numbers " + quote(trm.string())).status, 0);
+  const std::pair<const char*, const char*> pages[] = {
+      {"match-list", "KampNummerListe.html"},
+      {"match-schedules", "KampAlleSkema.html"},
+      {"match-schedules-active --pool 2", "KampAktivSkema.html"}};
+  for (const auto& [what, file] : pages) {
+    const CliRun run = print(what);
+    ASSERT_EQ(run.status, 0) << what << run.err;
+    EXPECT_EQ(lines(run.out), std::vector<std::string>{(out / file).string()});
+    EXPECT_NE(readFile(out / file).find("</html>"), std::string::npos) << file;
+  }
+  EXPECT_NE(readFile(out / "KampAktivSkema.html").find("Kamp skema (pulje) - "), std::string::npos);
+  EXPECT_EQ(print("match-schedules-active --pool 99").status, 2);
+}

@@ -468,6 +468,36 @@ class MainWindowTest : public QObject {
     const std::string& text = desktop->informations.back().text;
     QCOMPARE(text.substr(0, text.find('\r')), std::string("Redigér tilmeldingsliste:"));
   }
+
+  void keyAndMatchPaperButtonsReachThePrintouts() {
+    QTemporaryDir folder;
+    app->config.tempFolder = folder.path().toStdString();
+    readExample("par-utf8-bom.txt");
+    window->poolOverview()->hide();
+    app->settings.Edit_FordelingsKey = "3";
+    tabs()->setCurrentWidget(child<QWidget>("TabSheet_PrintOut"));
+    click("Button_Print_Fdl_Key");
+    QVERIFY(!desktop->opened.empty());
+    QCOMPARE(desktop->opened.back(), app->config.tempFolder / "FordelingsKey.html");
+
+    tabs()->setCurrentWidget(child<QWidget>("TabSheet_Advanced"));
+    click("PrintKampnummer_liste");
+    QCOMPARE(desktop->messages.back().text, std::string("Der er ikke dannet kampe..."));
+    click("Button_DanAlleKampNumre");
+    click("PrintKampnummer_liste");
+    QCOMPARE(desktop->opened.back(), app->config.tempFolder / "KampNummerListe.html");
+    click("CheckBox_SpillerKupon");
+    QVERIFY(app->settings.CheckBox_SpillerKupon);
+    click("Button_PrintKampSkema");
+    QCOMPARE(desktop->opened.back(), app->config.tempFolder / "KampAlleSkema.html");
+    click("Button_PrintActiveSkema");
+    QCOMPARE(desktop->opened.back(), app->config.tempFolder / "KampAktivSkema.html");
+    click("Button_OpenPrintoutFolder");
+    QCOMPARE(desktop->opened.back(), app->config.tempFolder);
+    click("Button_SpillerKupon_Help");
+    const std::string& text = desktop->informations.back().text;
+    QCOMPARE(text.substr(0, text.find('\r')), std::string("Vinder Kupon:"));
+  }
 };
 
 QTEST_MAIN(MainWindowTest)
