@@ -53,6 +53,7 @@ void MainWindowController::clearTournament() {
   s_.tilmelding.setupHeader(settings.type());
   s_.tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
   s_.participants.closeWindows();
+  s_.schedule.newTournament();
   s_.deltager.clear();
   s_.kampNr.reset();
   s_.matchNumberEntry.reset();

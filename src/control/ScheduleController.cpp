@@ -14,6 +14,10 @@ int ScheduleController::activePool() const {
   return first >= 1 ? deltager_.pool(first).number() : skema_.TabControl_Skema_TabIndex;
 }
 
+void ScheduleController::newTournament() {
+  skema_.forgetPool();
+}
+
 void ScheduleController::TabSheet_SkemaShow() {
   skema_.buildTabs();
   const int pools = skema_.poolCount();

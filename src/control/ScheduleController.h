@@ -22,6 +22,8 @@ class ScheduleController {
   // now holds it.
   int activePool() const;
 
+  // A cleared or new tournament: the page starts again at the first pool.
+  void newTournament();
   // Entering the page: the pool tabs and the pool shown last.
   void TabSheet_SkemaShow();
   // Leaving it: the shown pool is written back and recomputed.

@@ -50,9 +50,15 @@ std::vector<std::string> progressTextLines(const TournamentProgress& progress) {
   for (const PoolProgress& p : progress.pools) {
     pools.push_back(p.label + " = " + intToStr(p.played) + "/" + intToStr(p.matches));
   }
+  // The labels stand after a word of the summary's own and on one line, so
+  // no pool name can begin a line of the file that looks like a record.
+  std::string poolLine = "Puljer: " + text::join(pools, ", ");
+  for (char& c : poolLine) {
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
+  }
   return {"******** Afviklede kampe *********",
           " Spillede/Total antal = " + intToStr(progress.played) + "/" + intToStr(progress.matches),
-          text::join(pools, ", ")};
+          std::move(poolLine)};
 }
 
 }  // namespace turnova

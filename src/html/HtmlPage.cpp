@@ -91,6 +91,17 @@ td.copyright { width: 30%; vertical-align: top; }
 div.copyright { padding-top: 25px; vertical-align: top; font-size: 75%; color: #999999; text-align: center; }
 div.page-break-avoid { page-break-inside: avoid !important; }
 div.page-break-force { page-break-before: always; }
+/* Paa papir: A4 paa hoejkant; et bredt skema foelger sidens bredde, navne ombrydes, farverne kommer med. */
+@media print {
+@page { size: A4 portrait; margin: 10mm; }
+body { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+table.skema, table.fordeling-outer, table.headline-table { width: 100%; margin-left: 0; }
+table.headline-table { margin-top: 0; }
+div.arrangement { font-size: 220%; }
+td.name, td.name-a, td.name-b, td.klub, td.klub-a, td.klub-b { white-space: normal; font-size: 110%; }
+td.hold-nr { font-size: 110%; padding: 2px; }
+td.headline-result, td.headline-w { width: auto; }
+}
 )css";
 
 }  // namespace

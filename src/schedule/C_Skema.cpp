@@ -112,6 +112,15 @@ void C_Skema::unload() {
   StringGrid_Skema.clearCells();
 }
 
+void C_Skema::forgetPool() {
+  unload();
+  unloadedByChange_ = false;
+  poolId_ = 0;
+  TabControl_Skema_TabIndex = 0;
+  TabControl_Skema_Tabs.clear();
+  Edit_WinnerInfo.clear();
+}
+
 int C_Skema::activePoolFirstRow() const {
   if (stillValid()) return firstRow_;
   if (poolId_ >= 1) {

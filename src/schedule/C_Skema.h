@@ -62,6 +62,8 @@ class C_Skema {
   // an unloaded grid writes nothing.
   void storePool();
   bool poolLoaded() const { return poolIndex_ >= 0; }
+  // A new tournament opens on its first pool, with nothing of the old one.
+  void forgetPool();
   // The grid was unloaded because the table changed behind it; the page
   // should load its pool again. Cleared by the next load.
   bool unloadedByChange() const { return unloadedByChange_; }

@@ -158,15 +158,7 @@ std::string C_TRM_Write::build() const {
   closing(trm::kStaevneEnd);
 
   // What has been played, for a reader of the file; the program ignores it.
-  std::vector<std::string> lines = progressTextLines(tournamentProgress(deltager_));
-  // The labels stand after a word of the writer's own and on one line, so no
-  // pool name can begin a line that looks like a record.
-  std::string& poolLine = lines.back();
-  poolLine.insert(0, trm::kSummaryPools);
-  for (char& c : poolLine) {
-    if (static_cast<unsigned char>(c) < ' ') c = ' ';
-  }
-  for (const std::string& text : lines) closing(text);
+  for (const std::string& text : progressTextLines(tournamentProgress(deltager_))) closing(text);
   return out;
 }
 

@@ -47,7 +47,6 @@ inline constexpr std::string_view kStaevneEnd = kCp1252<"</stævne>">;
 // What has been played, for a person reading the file. Nothing after this
 // heading is a record, whatever the pool names in it look like.
 inline constexpr std::string_view kSummaryHeading = "******** Afviklede kampe *********";
-inline constexpr std::string_view kSummaryPools = "Puljer: ";
 
 // The records that make a file a tournament, besides the version record.
 inline constexpr std::array<std::string_view, 8> kTournamentTags = {

@@ -130,14 +130,22 @@ TEST_F(MatchNumberCommands, EntersResultsByNumberAsThePageDoes) {
   row = match(105);
   EXPECT_EQ(row[PointsA] + "/" + row[PointsB], "20/7");
 
-  // Values outside the allowed points are refused and nothing is stored.
-  for (const char* arguments : {"--match 104 --a 5", "--match 104 --a 20 --b 26", "--match 106 --a x"}) {
+  // Values outside the allowed points, and a 20 beside the stored winner's
+  // 20, are refused and nothing is stored.
+  const struct {
+    const char* arguments;
+    const char* message;
+  } refused[] = {
+      {"--match 104 --a 5", "Fejl i indtastet værdi"},
+      {"--match 104 --a 20 --b 26", "Kampen har TO 20'ere som resultat"},
+      {"--match 106 --a x", "Fejl i indtastet værdi"},
+  };
+  for (const auto& c : refused) {
     const auto saved = matches();
-    entered = run("enter", arguments);
-    EXPECT_EQ(entered.status, 1) << arguments;
-    EXPECT_NE(entered.err.find("Fejl i indtastet værdi"), std::string::npos)
-        << arguments << ": " << entered.err;
-    EXPECT_EQ(matches(), saved) << arguments;
+    entered = run("enter", c.arguments);
+    EXPECT_EQ(entered.status, 1) << c.arguments;
+    EXPECT_NE(entered.err.find(c.message), std::string::npos) << c.arguments << ": " << entered.err;
+    EXPECT_EQ(matches(), saved) << c.arguments;
   }
 
   // Numbers that belong to no match.

@@ -68,13 +68,17 @@ TEST_F(ClearAll, NothingUnsavedMeansNoQuestion) {
 }
 
 // Windows of the old tournament would act on rows that no longer exist.
-TEST_F(ClearAll, ClosesTheEditingWindowsAndTheCourtDialogs) {
+TEST_F(ClearAll, ClosesTheEditingWindowsAndStartsSkemaAtTheFirstPool) {
   ParticipantsController& p = app.participants;
   p.Form_Rediger.visible = true;
   p.Form_Move.visible = true;
   p.Form_EditField.visible = true;
   p.Form_Bane_Calc.open(1, 0);
   p.Form_Bane_FixedNr.show();
+  app.schedule.TabSheet_SkemaShow();
+  app.schedule.Button_NextPuljeClick();
+  ASSERT_EQ(app.schedule.activePool(), 1);
+  app.schedule.TabSheet_SkemaHide();
   app.deltager.unsavedChanges = false;
   app.mainWindow.Button_ClearAllClick();
   EXPECT_FALSE(p.Form_Rediger.visible);
@@ -82,4 +86,10 @@ TEST_F(ClearAll, ClosesTheEditingWindowsAndTheCourtDialogs) {
   EXPECT_FALSE(p.Form_EditField.visible);
   EXPECT_FALSE(p.Form_Bane_Calc.visible);
   EXPECT_FALSE(p.Form_Bane_FixedNr.visible);
+
+  // The next tournament's Skema opens on its first pool.
+  desktop.chooseFile(example("par-utf8-bom.txt"));
+  ASSERT_TRUE(app.process.Button_ReadTextFileClick());
+  app.schedule.TabSheet_SkemaShow();
+  EXPECT_EQ(app.skema.poolIndex(), 0);
 }

@@ -105,16 +105,16 @@ TEST_F(MatchNumberEntryTest, TheWinnersTwentyTypedKeyByKey) {
   EXPECT_EQ(stored(0, 0, 1), "20");
   EXPECT_EQ(stored(0, 1, 0), "");
   app.matchNumbers.Edit_Points_BKeyUp("1");
-  app.matchNumbers.Edit_Points_BKeyUp("17");
+  app.matchNumbers.Edit_Points_BKeyUp("16");
   EXPECT_EQ(stored(0, 0, 1), "20");
-  EXPECT_EQ(stored(0, 1, 0), "17");
+  EXPECT_EQ(stored(0, 1, 0), "16");
   EXPECT_TRUE(desktop.messages.empty());
 
   // A 20 the organiser typed on both sides is refused as the grid refuses it.
   app.matchNumbers.Edit_Points_BKeyUp("20");
   EXPECT_EQ(lastCaption(), "Indtastningsfejl");
   EXPECT_EQ(lastMessage(), " Kampen har TO 20'ere som resultat");
-  EXPECT_EQ(stored(0, 1, 0), "17");
+  EXPECT_EQ(stored(0, 1, 0), "16");
 }
 
 TEST_F(MatchNumberEntryTest, InvalidValuesAreRefusedAndNothingIsStored) {
@@ -152,7 +152,8 @@ TEST_F(MatchNumberEntryTest, ClearResultBringsBackIkkeRegistreret) {
   numbered();
   show(101);
   app.matchNumbers.Edit_Points_BKeyUp("20");
-  EXPECT_EQ(stored(0, 2, 3), "20");
+  EXPECT_EQ(stored(0, 3, 2), "20");
+  EXPECT_EQ(stored(0, 2, 3), "");  // the winner's 20 leaves A for the loser's points
   app.matchNumbers.Button_ClearKampNrClick();
   EXPECT_EQ(app.kampNr.slot(2).registration, "Ikke registreret");
   EXPECT_EQ(s().Edit_KampNr_Res_Time, "Ikke registreret");

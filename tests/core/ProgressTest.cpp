@@ -116,7 +116,7 @@ TEST_F(ProgressTest, WindowAndTrmFileShowTheSameSummary) {
   const std::vector<std::string> shown = {
       "******** Afviklede kampe *********",
       " Spillede/Total antal = " + window.Edit_KampPlayed() + "/" + window.Edit_KampCount(),
-      text::join(pools, ", ")};
+      "Puljer: " + text::join(pools, ", ")};
   const std::vector<std::string> file = trmLines(app.trmWrite.build());
   ASSERT_GE(file.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(file.end() - 3, file.end()), shown);

@@ -420,7 +420,7 @@ class MainWindowTest : public QObject {
     for (int i = 7; i < 10; ++i) QVERIFY(tabs()->isTabVisible(i));
     QCOMPARE(child<QAbstractItemView>("StringGrid_Deltager")->model()->columnCount(), 114);
     tabs()->setCurrentIndex(9);
-    QVERIFY(child<QPlainTextEdit>("Memo_Temp")->toPlainText().startsWith(u("<version/=Ver. 240506>")));
+    QVERIFY(child<QPlainTextEdit>("Memo_Temp")->toPlainText().startsWith(u("<version/=Ver. 240506,2>")));
   }
 
   void movingAnEntryTurnsTheReadButtonIntoGendanPuljer() {
