@@ -1,0 +1,1 @@
+turnova_core_test(csv_exports_test CsvExportsTest.cpp)
