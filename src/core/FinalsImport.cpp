@@ -37,10 +37,6 @@ void applyFinalsImportMarkers(C_Deltager& d, Desktop& desktop) {
     d.setCell(row, secondPair ? dcol::kIpSecondPair : dcol::kIp, text::intToStr(marker->points));
     d.setCell(d.poolFirstRow(row), dcol::kImpF, text::intToStr(impf::kTransfer));
   }
-  // The carried values stand in the standings before the first match.
-  for (const Pool& pool : d.pools()) {
-    if ((d.number(pool.firstRow(), dcol::kImpF) & impf::kTransfer) != 0) recomputePool(d, pool.firstRow());
-  }
 }
 
 }  // namespace turnova

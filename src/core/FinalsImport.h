@@ -18,8 +18,8 @@ struct ImportMarker {
 std::optional<ImportMarker> parseImportMarker(std::string_view classText);
 
 // After pool building: every entry whose class text holds a marker gets its
-// values as transferred 20s and points, and its pool starts its standings
-// from them. A faulty marker is reported with the row and the walk goes on.
+// values as transferred 20s and points, and its pool's standings start
+// from them once its first result is in. A faulty marker is reported with the row and the walk goes on.
 void applyFinalsImportMarkers(C_Deltager& deltager, Desktop& desktop);
 
 }  // namespace turnova

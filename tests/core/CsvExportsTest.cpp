@@ -9,23 +9,7 @@
 using namespace turnova;
 using namespace turnova::test;
 namespace fs = std::filesystem;
-
-namespace {
-
 using L = Lc;
-
-EntrySpec par(const char* a, const char* b, const char* club, const char* place = "") {
-  return {{{L::SpillerA, a}, {L::SpillerB, b}, {L::Klub, club}}, place};
-}
-EntrySpec single(const char* a, const char* club, const char* place = "") {
-  return {{{L::SpillerA, a}, {L::Klub, club}}, place};
-}
-EntrySpec twoClubs(const char* a, const char* clubA, const char* b, const char* clubB,
-                   const char* place = "") {
-  return {{{L::SpillerA, a}, {L::Klub, clubA}, {L::SpillerB, b}, {L::KlubB, clubB}}, place};
-}
-
-}  // namespace
 
 TEST_F(ExportTest, ParticipantCsvOneLinePerPlayerSortedByNameThenClub) {
   struct Case {

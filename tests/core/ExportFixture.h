@@ -22,6 +22,17 @@ struct PoolSpec {
   std::vector<EntrySpec> entries;
 };
 
+inline EntrySpec par(const char* a, const char* b, const char* club, const char* place = "") {
+  return {{{Lc::SpillerA, a}, {Lc::SpillerB, b}, {Lc::Klub, club}}, place};
+}
+inline EntrySpec single(const char* a, const char* club, const char* place = "") {
+  return {{{Lc::SpillerA, a}, {Lc::Klub, club}}, place};
+}
+inline EntrySpec twoClubs(const char* a, const char* clubA, const char* b, const char* clubB,
+                          const char* place = "") {
+  return {{{Lc::SpillerA, a}, {Lc::Klub, clubA}, {Lc::SpillerB, b}, {Lc::KlubB, clubB}}, place};
+}
+
 class ExportTest : public DesktopTest {
  protected:
   void table(StaevneFormat type, const std::vector<PoolSpec>& pools) {
