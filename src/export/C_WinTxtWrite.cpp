@@ -70,6 +70,8 @@ int C_WinTxtWrite::sortKey(std::string_view label) {
 
 std::string C_WinTxtWrite::winnerText(const C_Deltager& d, bool onlyFinals) {
   std::vector<WinnerLine> lines;
+  // An empty tournament keeps one empty row, which is no pool to list.
+  if (d.rowCount() <= 2 && d.cell(1, Lc::Pulje).empty() && d.cell(1, Lc::SpillerA).empty()) return {};
   for (const Pool& pool : d.pools()) {
     const std::string label = normalisedLabel(d.printLabel(pool.firstRow()));
     if (onlyFinals && !isFinalPool(d, pool.firstRow())) continue;
