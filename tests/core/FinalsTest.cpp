@@ -220,3 +220,33 @@ TEST_F(ExportTest, FinalsRoundTripCarriesTwentiesAndPointsIntoTheNewStandings) {
     desktop.messages.clear();
   }
 }
+
+// The window's way: "Exporter Navne" gives the shown pool its export column,
+// a 1 typed there marks the entry, and "Eksporter til finale" writes it.
+TEST_F(ExportTest, ExportColumnOfTheGridMarksWhatTheButtonExports) {
+  TempDir dir;
+  table(StaevneFormat::Enkeltmand,
+        {{"A2 Pulje 1", "", 0,
+          {single("Bo", "K"), single("Ib", "L")}}});
+  playPool(app.deltager, 1);
+  app.schedule.TabSheet_SkemaShow();
+  ASSERT_LT(app.skema.exportColumn(), 0);
+  app.exports.CheckBox_ExportNamesClick(true);
+  EXPECT_TRUE(app.exports.CheckBox_ExportPoints_Enabled());
+  app.exports.CheckBox_ExportPointsClick(true);
+  const int column = app.skema.exportColumn();
+  ASSERT_GE(column, 0);
+  desktop.answer(Answer::Ok);  // to the export group
+  ASSERT_TRUE(app.schedule.StringGrid_SkemaSelectCell(column, 2));
+  app.schedule.StringGrid_SkemaSetEditText("1");
+  EXPECT_EQ(app.deltager.cell(1, dcol::kEx), "export");
+
+  const fs::path file = dir.path() / "finale.txt";
+  desktop.chooseFile(file);
+  app.exports.Button_ExportTextClick();
+  EXPECT_EQ(readFile(file), "Bo,K,A2 #import(1:11)\r\n");
+
+  app.exports.CheckBox_ExportNamesClick(false);
+  EXPECT_LT(app.skema.exportColumn(), 0);
+  EXPECT_FALSE(app.exports.CheckBox_ExportPoints_Enabled());
+}
