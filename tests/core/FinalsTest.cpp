@@ -162,6 +162,21 @@ TEST_F(ExportTest, ImportStoresTheValuesAndReportsAFaultyMarkerByRow) {
   EXPECT_EQ(d.cell(2, dcol::kIp), "37");
   EXPECT_EQ(d.cell(1, dcol::kImpF), "1");
   EXPECT_EQ(d.cell(3, dcol::kImpF), "");
+
+  // A team on an odd row carries its values in the second pair's columns;
+  // the team's standings add both pairs.
+  desktop.messages.clear();
+  table(StaevneFormat::Hold, {{"M1 Pulje 1",
+                               "",
+                               0,
+                               {{{{L::SpillerA, "A"}, {L::Raekke, "M1 #import(3:37)"}}, ""},
+                                {{{L::SpillerA, "B"}, {L::Raekke, "M1 #import(1:5)"}}, ""}}}});
+  applyFinalsImportMarkers(d, desktop);
+  EXPECT_EQ(d.cell(1, dcol::kI20SecondPair), "3");
+  EXPECT_EQ(d.cell(1, dcol::kIpSecondPair), "37");
+  EXPECT_EQ(d.cell(2, dcol::kI20), "1");
+  EXPECT_EQ(d.cell(2, dcol::kIp), "5");
+  EXPECT_TRUE(desktop.messages.empty());
 }
 
 // The round a real day makes: the qualifying pools are played, the first
@@ -225,9 +240,7 @@ TEST_F(ExportTest, FinalsRoundTripCarriesTwentiesAndPointsIntoTheNewStandings) {
 // a 1 typed there marks the entry, and "Eksporter til finale" writes it.
 TEST_F(ExportTest, ExportColumnOfTheGridMarksWhatTheButtonExports) {
   TempDir dir;
-  table(StaevneFormat::Enkeltmand,
-        {{"A2 Pulje 1", "", 0,
-          {single("Bo", "K"), single("Ib", "L")}}});
+  table(StaevneFormat::Enkeltmand, {{"A2 Pulje 1", "", 0, {single("Bo", "K"), single("Ib", "L")}}});
   playPool(app.deltager, 1);
   app.schedule.TabSheet_SkemaShow();
   ASSERT_LT(app.skema.exportColumn(), 0);
