@@ -3,6 +3,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/BuildCommand.h"
+#include "cli/ExportCommand.h"
 #include "cli/MatchNumberCommands.h"
 #include "cli/PrintCommand.h"
 #include "cli/ProgressCommand.h"
@@ -84,6 +85,20 @@ void printHelp(std::ostream& out) {
       << "\n"
          "      Skriver én tabulator-adskilt linje pr. kampnummer: nummer, pulje, runde,\n"
          "      spiller A, spiller B (fra 1), registrering, A's point mod B, B's mod A.\n"
+         "  "
+      << turnova::cli::kExportUsage
+      << "\n"
+         "      Skriver en af listerne fra fanerne uden dialog til OUT: deltagerlisten som CSV\n"
+         "      (participants, kun navne: participants-names), seeding- og weekday-CSV,\n"
+         "      finalefilen (finals, med point: finals-points) og vinderlisten som tekst\n"
+         "      (winners, kun finalepuljer: winners-finals). --select markerer deltager E i\n"
+         "      pulje P (begge fra 1) til finalen som skemaets eksport-kolonne; uden den\n"
+         "      eksporteres de deltagere, der er markeret i filen.\n"
+         "  "
+      << turnova::cli::kConvertMixUsage
+      << "\n"
+         "      \"Deltager Mix\": spiller 1 og 2 i hver pulje bliver et par osv., og\n"
+         "      stævnet gemmes som \"2 klubber\" i OUT.trm.\n"
          "  turnova-cli --help\n"
          "      Viser denne tekst.\n\n"
          "Afslutningskode: 0 filen er læst (build: puljerne er dannet), 1 læsningen eller\n"
@@ -148,6 +163,8 @@ int main(int argc, char** argv) {
     return runReadNames(*args, std::cout, std::cerr);
   }
 
+  if (command == "export") return runExport(argc, argv, 2, std::cerr);
+  if (command == "convert-mix") return runConvertMix(argc, argv, 2, std::cerr);
   std::cerr << (command.empty() ? "Ingen kommando angivet." : "Ukendt kommando: " + command) << "\n\n";
   printHelp(std::cerr);
   return kExitUsage;

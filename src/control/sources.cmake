@@ -1,6 +1,7 @@
 target_sources(turnova_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CourtWindowModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditWindowModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExportController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileSeriesModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FilesController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainWindowController.cpp

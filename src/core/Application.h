@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/ExportController.h"
 #include "control/FilesController.h"
 #include "control/MainWindowController.h"
 #include "control/MatchNumberController.h"
@@ -16,6 +17,7 @@
 #include "core/TableEditing.h"
 #include "core/TournamentChange.h"
 #include "core/WindowState.h"
+#include "export/C_FormatConvert.h"
 #include "html/C_Logo.h"
 #include "html/C_Print_CheckIn.h"
 #include "html/C_Print_Fane.h"
@@ -77,6 +79,7 @@ class Application {
   C_Print_Fdl_Key printFdlKey;
   C_Print_KampNr printKampNr;
   C_Print_KampSkema printKampSkema;
+  C_FormatConvert formatConvert;
 
   // --- Controllers ---
   SettingsController settingsController;
@@ -88,6 +91,7 @@ class Application {
   PrintController printing;
   ProgressModel Form_Progress;  // " Stævne fremdrift"
   MainWindowController mainWindow;
+  ExportController exports;
 
   // "Slet navne-indlæsning" without its question.
   void clearTournament() { mainWindow.clearTournament(); }

@@ -106,7 +106,8 @@ class C_Deltager {
   int placing(int row) const;
   int poolCount() const;
   // Copies every pool's name into its "Pulje print:", which the printouts and
-  // the same-club check read.
+  // the same-club check read; with CheckBox_NewRaekkeNames the class code in
+  // it gives way to the league name.
   void refreshPrintNames();
   // After the pools changed: refreshes the print names and hands the pools,
   // and the entries of the pools that take part in court numbering, to the

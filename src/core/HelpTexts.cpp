@@ -343,6 +343,8 @@ som indlæses i finalestævnet som en almindelig navnefil.
 4. Klik på "Eksporter til finale" og vælg navnet på den nye tekstfil.
 Rækken i den nye fil er det første ord i puljenavnet, f.eks. M1 fra
 "M1 Pulje 2"; har puljerne fået andre navne, så ret rækken i filen.
+En navnefil kan ikke rumme komma i et felt: et komma i et navn eller en
+klub skrives som mellemrum, og beskeden bagefter siger, i hvilke linjer.
 Med points får rækken et tillæg som #import(3:37). Når finalestævnets
 puljer dannes, bliver tallene overført til skemaet, og stillingen regner
 videre derfra (se hjælpen til "Importer" på fanen "Skema").)txt",

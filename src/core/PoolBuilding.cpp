@@ -10,6 +10,7 @@
 #include "core/C_Deltager.h"
 #include "core/C_Tilmelding.h"
 #include "core/CourtNumbering.h"
+#include "core/FinalsImport.h"
 #include "core/PoolSizeLines.h"
 #include "core/RegistrationChecks.h"
 #include "core/SameClubCheck.h"
@@ -56,10 +57,6 @@ void shuffle(std::vector<T>& items, std::mt19937& generator) {
     std::swap(items[i - 1], items[drawBelow(generator, static_cast<std::uint32_t>(i))]);
   }
 }
-
-// Nothing yet: the finals import will take the points carried in the class
-// texts ("#import(20s:points)") into "I20:", "Ip:" and "ImpF:" here.
-void applyFinalsImportMarkers(C_Deltager&) {}
 
 class Builder {
  public:
@@ -249,7 +246,7 @@ void Builder::finish(std::vector<Row> rows) {
       for (const int col : ownCells) grid.setCell(row, col, std::string());
     }
   }
-  applyFinalsImportMarkers(deltager_);
+  applyFinalsImportMarkers(deltager_, desktop_);
   deltager_.counters.missing = deltager_.countMissingNameFields();
   numberCourts(deltager_);
   deltager_.markAllPoolsChanged();

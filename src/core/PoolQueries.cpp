@@ -6,6 +6,7 @@
 
 #include "core/C_Deltager.h"
 #include "core/Settings.h"
+#include "export/C_Raekke_Names.h"
 
 namespace turnova {
 
@@ -89,7 +90,9 @@ int C_Deltager::poolCount() const {
 }
 
 void C_Deltager::refreshPrintNames() {
-  for (const Pool& pool : pools()) setCell(pool.firstRow(), dcol::kPuljePrint, pool.name());
+  const bool league = settings_.CheckBox_NewRaekkeNames;
+  for (const Pool& pool : pools())
+    setCell(pool.firstRow(), dcol::kPuljePrint, league ? C_Raekke_Names::rename(pool.name()) : pool.name());
 }
 
 int C_Deltager::recountPools() {

@@ -12,6 +12,7 @@
 
 #include "core/Application.h"
 #include "core/HelpTexts.h"
+#include "ui/ExportGroups.h"
 #include "ui/MatchNumberTab.h"
 
 #include "ui/WidgetHelpers.h"
@@ -120,6 +121,12 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
   layout->addWidget(numbers);
   layout->addWidget(buildMatchPrintGroup());
   layout->addWidget(names);
+  specialFiles_ = new SpecialFilesGroup(app_, this);
+  classNames_ = new ClassNamesGroup(app_, this);
+  connect(specialFiles_, &ExportGroup::changed, this, &AdvancedTab::changed);
+  connect(classNames_, &ExportGroup::changed, this, &AdvancedTab::changed);
+  layout->addWidget(classNames_);
+  layout->addWidget(specialFiles_);
   layout->addWidget(GroupBox_Avanc_Debug);
   layout->addStretch();
 }
@@ -165,6 +172,8 @@ void AdvancedTab::refresh() {
   CheckBox_SpillerKupon->setChecked(app_.settings.CheckBox_SpillerKupon);
   // Clearing every result is a debugging aid, not one click away for everyone.
   GroupBox_Avanc_Debug->setVisible(app_.settings.CheckBox_Debug);
+  specialFiles_->refresh();
+  classNames_->refresh();
 }
 
 }  // namespace turnova::ui

@@ -12,7 +12,7 @@ class Application;
 
 namespace turnova::ui {
 
-// The tab "Avanceret": checks of the pools and, later, exports and renaming.
+// The tab "Avanceret": checks of the pools, match numbers, the special files and class names.
 class AdvancedTab : public QWidget {
   Q_OBJECT
 
@@ -31,6 +31,8 @@ class AdvancedTab : public QWidget {
   QLabel* KampNrInfoPanel;
   QCheckBox* CheckBox_SpillerKupon;
   QGroupBox* GroupBox_Avanc_Debug;
+  class SpecialFilesGroup* specialFiles_;
+  class ClassNamesGroup* classNames_;
 };
 
 }  // namespace turnova::ui

@@ -23,6 +23,7 @@
 #include "core/Application.h"
 #include "core/HelpTexts.h"
 #include "core/PoolSizeLines.h"
+#include "ui/ExportGroups.h"
 #include "ui/QtText.h"
 #include "ui/WidgetHelpers.h"
 
@@ -71,6 +72,14 @@ SettingsTab::SettingsTab(Application& app, QWidget* parent) : QWidget(parent), a
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(buildReadGroup());
   bottom->addWidget(buildFilesGroup());
+  auto* exports = new QVBoxLayout;
+  finalsExportGroup_ = new FinalsExportGroup(app_, this);
+  auto* mix = new MixGroup(app_, this);
+  connect(finalsExportGroup_, &ExportGroup::changed, this, &SettingsTab::changed);
+  connect(mix, &ExportGroup::changed, this, &SettingsTab::changed);
+  exports->addWidget(finalsExportGroup_);
+  exports->addWidget(mix);
+  bottom->addLayout(exports);
   bottom->addStretch(1);
   auto* misc = new QVBoxLayout;
   CheckBox_Debug = named(new QCheckBox(u("Debug Flag"), this), "CheckBox_Debug");
@@ -387,6 +396,7 @@ void SettingsTab::refresh() {
   Button_UpdateSavedTrmFile->setEnabled(app_.files.Button_UpdateSavedTrmFile_Enabled());
   Button_AutoIncr_Next_file->setEnabled(app_.files.Button_AutoIncr_Next_file_Enabled());
   CheckBox_Debug->setChecked(s.CheckBox_Debug);
+  finalsExportGroup_->refresh();
 }
 
 }  // namespace turnova::ui

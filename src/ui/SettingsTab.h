@@ -68,6 +68,7 @@ class SettingsTab : public QWidget {
   QPushButton* Button_AutoIncr_Next_file;
   QCheckBox* CheckBox_Debug;
   QComboBox* ComboBox_Logo;
+  class FinalsExportGroup* finalsExportGroup_;
 };
 
 }  // namespace turnova::ui

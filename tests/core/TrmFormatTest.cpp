@@ -95,7 +95,8 @@ TEST_F(TrmFormat, RecordsComeInTheirOrder) {
   const auto lines = trmLines(written());
   EXPECT_EQ(lines[lines.size() - 3], "******** Afviklede kampe *********");
   EXPECT_EQ(lines[lines.size() - 2], " Spillede/Total antal = 1/33");
-  EXPECT_EQ(lines.back().substr(0, 38), "Puljer: M1 Pulje 1 = 1/6, M1 Pulje 2 =");
+  // The rich tournament prints its classes under their league names.
+  EXPECT_EQ(lines.back().substr(0, 38), "Puljer: 1. division/M1 Pulje 1 = 1/6, ");
   EXPECT_EQ(written().substr(0, 24), "<version/=Ver. 240506,2>");
   EXPECT_EQ(writtenLine("<FileTimeStamp/="), "<FileTimeStamp/=6/5 2024 Kl: 14:03>");
 }

@@ -1,0 +1,5 @@
+turnova_core_test(csv_exports_test CsvExportsTest.cpp)
+turnova_core_test(finals_test FinalsTest.cpp TrmFixture.cpp)
+turnova_core_test(winner_text_test WinnerTextTest.cpp)
+turnova_core_test(class_names_test ClassNamesTest.cpp)
+turnova_core_test(mix_convert_test MixConvertTest.cpp)
