@@ -23,6 +23,7 @@ Application::Application(Desktop& desktopRef)
       printFdlKey(settings, deltager, fordelKey, htmlOutput, desktopRef),
       printKampNr(settings, deltager, kampNr, htmlOutput, desktopRef),
       printKampSkema(settings, deltager, fordelKey, kampNr, htmlOutput, desktopRef),
+      liveScore(settings, deltager, config, desktopRef, changes),
       settingsController(settings, window, tilmelding, deltager, changes),
       registration(settings, window, tilmelding, process, desktopRef, changes,
                    [this] { files.resetSaveState(); }),
@@ -37,7 +38,8 @@ Application::Application(Desktop& desktopRef)
       Form_Progress(deltager, window),
       mainWindow({settings, window, tilmelding, deltager, kampNr, matchNumberEntry, config, configLocation,
                   logo, printFane, desktopRef, changes, settingsController, files, schedule, matchNumbers,
-                  participants}) {
+                  participants}),
+      Form_LiveScore_Ctrl(settings, deltager, liveScore, config, desktopRef, changes) {
   deltager.setMatchNumbersQuery([this] { return kampNr.exist(); });
   // Every pool change and recomputed standing reaches the listeners, whoever made it.
   deltager.attach(changes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/FilesController.h"
+#include "control/LiveScorePanelModel.h"
 #include "control/MainWindowController.h"
 #include "control/MatchNumberController.h"
 #include "control/ParticipantsController.h"
@@ -19,13 +20,14 @@
 #include "html/C_Logo.h"
 #include "html/C_Print_CheckIn.h"
 #include "html/C_Print_Fane.h"
-#include "html/C_Print_PuljeOversigt.h"
 #include "html/C_Print_Fdl_Key.h"
 #include "html/C_Print_KampNr.h"
 #include "html/C_Print_KampSkema.h"
+#include "html/C_Print_PuljeOversigt.h"
 #include "html/C_Print_Skema.h"
 #include "html/HtmlOutput.h"
 #include "html/WinnerList.h"
+#include "livescore/C_LiveScore.h"
 #include "schedule/C_FordelKey.h"
 #include "schedule/C_Kamp_Nr.h"
 #include "schedule/C_Skema.h"
@@ -77,6 +79,7 @@ class Application {
   C_Print_Fdl_Key printFdlKey;
   C_Print_KampNr printKampNr;
   C_Print_KampSkema printKampSkema;
+  C_LiveScore liveScore;
 
   // --- Controllers ---
   SettingsController settingsController;
@@ -88,6 +91,7 @@ class Application {
   PrintController printing;
   ProgressModel Form_Progress;  // " Stævne fremdrift"
   MainWindowController mainWindow;
+  LiveScorePanelModel Form_LiveScore_Ctrl;  // "Live Score opsætning"
 
   // "Slet navne-indlæsning" without its question.
   void clearTournament() { mainWindow.clearTournament(); }

@@ -190,6 +190,7 @@ void TForm_Main::changeHeard(const TournamentChange& change) {
     case Change::MatchNumbers: stale_ |= kMatchNumberPage | kPrintPage | kAdvancedPage | kSchedulePage; break;
     case Change::FileState: stale_ |= kSettingsPage; break;
     case Change::Navigation: stale_ |= kSchedulePage | kMatchNumberPage; break;
+    case Change::TournamentCleared: break;
     case Change::PoolOverview:
       if (change.row == 1) {
         overviewWanted_ = true;
