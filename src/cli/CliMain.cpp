@@ -3,6 +3,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/BuildCommand.h"
+#include "cli/LiveScoreCommand.h"
 #include "cli/MatchNumberCommands.h"
 #include "cli/PrintCommand.h"
 #include "cli/ProgressCommand.h"
@@ -84,6 +85,12 @@ void printHelp(std::ostream& out) {
       << "\n"
          "      Skriver én tabulator-adskilt linje pr. kampnummer: nummer, pulje, runde,\n"
          "      spiller A, spiller B (fra 1), registrering, A's point mod B, B's mod A.\n"
+         "  "
+      << turnova::cli::kLiveScoreUsage
+      << "\n"
+         "      Skriver live score-siderne som \"Start LiveScore\" i mappen DIR uden at åbne\n"
+         "      dem, og skriver stierne. --screens er den sidste pulje (fra 1) i hvert\n"
+         "      skærmbillede; --names vælger club, full eller first; --delay er skiftepausen.\n"
          "  turnova-cli --help\n"
          "      Viser denne tekst.\n\n"
          "Afslutningskode: 0 filen er læst (build: puljerne er dannet), 1 læsningen eller\n"
@@ -139,6 +146,13 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
     return command == "enter" ? runEnter(*args, std::cerr) : runMatches(*args, std::cout, std::cerr);
+  }
+  if (command == "livescore") {
+    if (!args) {
+      std::cerr << "Et tilvalg mangler sin værdi.\nBrug: " << kLiveScoreUsage << "\n";
+      return kExitUsage;
+    }
+    return runLiveScore(*args, std::cout, std::cerr);
   }
   if (command == "read-names") {
     if (!args) {
