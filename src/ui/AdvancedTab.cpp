@@ -12,6 +12,7 @@
 
 #include "core/Application.h"
 #include "core/HelpTexts.h"
+#include "ui/LiveScoreWindow.h"
 #include "ui/MatchNumberTab.h"
 
 #include "ui/WidgetHelpers.h"
@@ -120,6 +121,8 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
   layout->addWidget(numbers);
   layout->addWidget(buildMatchPrintGroup());
   layout->addWidget(names);
+  layout->addWidget(liveScoreGroup(
+      app_, [this] { emit changed(); }, this));
   layout->addWidget(GroupBox_Avanc_Debug);
   layout->addStretch();
 }
