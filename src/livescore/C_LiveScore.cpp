@@ -115,9 +115,18 @@ bool C_LiveScore::writeScreens() {
   const ScreenLook look = screenLook(settings_);
   bool ok = true;
   for (int k = 0; k < screenCount(); ++k) {
-    const std::string page = print_.screenPage(firstPoolOfScreen(k), lastPoolOfScreen(k), look);
+    std::string page = print_.screenPage(firstPoolOfScreen(k), lastPoolOfScreen(k), look);
+    const fs::path file = folder_ / screenFileName(k);
+    std::string& last = written_[static_cast<std::size_t>(k)];
+    std::error_code error;
+    if (page == last && fs::exists(file, error)) continue;
     // The browser keeps the last good page of a screen that cannot be written.
-    if (!writeFileAtomic(folder_ / screenFileName(k), page, Flush::RenameOnly)) ok = false;
+    if (writeFileAtomic(file, page, Flush::RenameOnly)) {
+      last = std::move(page);
+    } else {
+      last.clear();
+      ok = false;
+    }
   }
   return ok;
 }
@@ -142,6 +151,8 @@ bool C_LiveScore::writePages(const fs::path& folder, int pauseDelay) {
     desktop_.messageBox("Mappen \""_cp + pathText(folder) + "\" kunne ikke oprettes.", "Fejl", Buttons::Ok);
     return false;
   }
+  // A start writes every page anew, whatever happened to the folder meanwhile.
+  written_ = {};
   folder_ = folder;
   writeScreens();
   std::vector<std::string> files;

@@ -82,6 +82,9 @@ class C_LiveScore {
   Desktop& desktop_;
   C_Print_LiveScore print_;
   std::filesystem::path folder_;
+  // What each screen's file holds since this program wrote it: a result
+  // changes one screen, and the others need no new file.
+  std::array<std::string, kMostScreens> written_;
   bool running_ = false;
   bool refreshPending_ = false;
   // A timer that fires after this object is gone finds the token expired.

@@ -216,6 +216,19 @@ TEST_F(LiveScoreTest, BurstOfChangesGivesOneRewriteAndPauseStopsRewriting) {
   EXPECT_EQ(desktop.timerDelays.size(), 2u);
 }
 
+TEST_F(LiveScoreTest, AScreenWhoseFileWentIsWrittenAgainWithTheNextRefresh) {
+  pools(StaevneFormat::Par, {3, 3, 3});
+  app.settings.liveScoreScreenPicts = {0, 2};
+  ASSERT_TRUE(live().Start(3));
+  const std::string second = page(1);
+  std::filesystem::remove(app.config.liveScoreFolder / C_LiveScore::screenFileName(1));
+  match(0, 0, 1, 20, 5);
+  recompute(0);
+  desktop.fireTimers();
+  EXPECT_EQ(rows(page(0))[0], "w|1|Klub1|1/2|15|1");
+  EXPECT_EQ(page(1), second);
+}
+
 TEST_F(LiveScoreTest, RefreshAfterClearingWritesNothing) {
   pools(StaevneFormat::Par, {3});
   ASSERT_TRUE(live().Start(3));
