@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(g++ make cmake qt6-base-dev libgl-dev qt6-translations-l10n)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+  # chromium and python3 run the live-score control page in tests/browser.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format chromium python3)
 fi
 
 missing=()

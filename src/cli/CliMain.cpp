@@ -4,6 +4,7 @@
 #include "cli/Arguments.h"
 #include "cli/BuildCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/LiveScoreCommand.h"
 #include "cli/MatchNumberCommands.h"
 #include "cli/PrintCommand.h"
 #include "cli/ProgressCommand.h"
@@ -99,6 +100,12 @@ void printHelp(std::ostream& out) {
       << "\n"
          "      \"Deltager Mix\": spiller 1 og 2 i hver pulje bliver et par osv., og\n"
          "      stævnet gemmes som \"2 klubber\" i OUT.trm.\n"
+         "  "
+      << turnova::cli::kLiveScoreUsage
+      << "\n"
+         "      Skriver live score-siderne som \"Start LiveScore\" i mappen DIR uden at åbne\n"
+         "      dem, og skriver stierne. --screens er den sidste pulje (fra 1) i hvert\n"
+         "      skærmbillede; --names vælger club, full eller first; --delay er skiftepausen.\n"
          "  turnova-cli --help\n"
          "      Viser denne tekst.\n\n"
          "Afslutningskode: 0 filen er læst (build: puljerne er dannet), 1 læsningen eller\n"
@@ -154,6 +161,13 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
     return command == "enter" ? runEnter(*args, std::cerr) : runMatches(*args, std::cout, std::cerr);
+  }
+  if (command == "livescore") {
+    if (!args) {
+      std::cerr << "Et tilvalg mangler sin værdi.\nBrug: " << kLiveScoreUsage << "\n";
+      return kExitUsage;
+    }
+    return runLiveScore(*args, std::cout, std::cerr);
   }
   if (command == "read-names") {
     if (!args) {

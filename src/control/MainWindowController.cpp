@@ -74,6 +74,7 @@ void MainWindowController::clearTournament() {
   s_.changes.notify({Change::Registration});
   s_.changes.notify({Change::MatchNumbers});
   s_.changes.notify({Change::SettingsChanged});
+  s_.changes.notify({Change::TournamentCleared});
 }
 
 void MainWindowController::Button_ClearAllClick() {

@@ -4,6 +4,7 @@ target_sources(turnova_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ExportController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileSeriesModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FilesController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveScorePanelModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainWindowController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchNumberController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParticipantsController.cpp

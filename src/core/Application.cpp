@@ -24,6 +24,7 @@ Application::Application(Desktop& desktopRef)
       printKampNr(settings, deltager, kampNr, htmlOutput, desktopRef),
       printKampSkema(settings, deltager, fordelKey, kampNr, htmlOutput, desktopRef),
       formatConvert(tilmelding, deltager, kampNr, desktopRef),
+      liveScore(settings, deltager, config, desktopRef, changes),
       settingsController(settings, window, tilmelding, deltager, changes),
       registration(settings, window, tilmelding, process, desktopRef, changes,
                    [this] { files.resetSaveState(); }),
@@ -40,7 +41,8 @@ Application::Application(Desktop& desktopRef)
                   logo, printFane, desktopRef, changes, settingsController, files, schedule, matchNumbers,
                   participants}),
       exports(
-          {settings, window, deltager, skema, kampNr, matchNumberEntry, formatConvert, desktopRef, changes}) {
+          {settings, window, deltager, skema, kampNr, matchNumberEntry, formatConvert, desktopRef, changes}),
+      Form_LiveScore_Ctrl(settings, deltager, liveScore, config, desktopRef, changes) {
   deltager.setMatchNumbersQuery([this] { return kampNr.exist(); });
   // Every pool change and recomputed standing reaches the listeners, whoever made it.
   deltager.attach(changes);

@@ -2,6 +2,7 @@
 
 #include "control/ExportController.h"
 #include "control/FilesController.h"
+#include "control/LiveScorePanelModel.h"
 #include "control/MainWindowController.h"
 #include "control/MatchNumberController.h"
 #include "control/ParticipantsController.h"
@@ -28,6 +29,7 @@
 #include "html/C_Print_Skema.h"
 #include "html/HtmlOutput.h"
 #include "html/WinnerList.h"
+#include "livescore/C_LiveScore.h"
 #include "schedule/C_FordelKey.h"
 #include "schedule/C_Kamp_Nr.h"
 #include "schedule/C_Skema.h"
@@ -80,6 +82,7 @@ class Application {
   C_Print_KampNr printKampNr;
   C_Print_KampSkema printKampSkema;
   C_FormatConvert formatConvert;
+  C_LiveScore liveScore;
 
   // --- Controllers ---
   SettingsController settingsController;
@@ -92,6 +95,7 @@ class Application {
   ProgressModel Form_Progress;  // " Stævne fremdrift"
   MainWindowController mainWindow;
   ExportController exports;
+  LiveScorePanelModel Form_LiveScore_Ctrl;  // "Live Score opsætning"
 
   // "Slet navne-indlæsning" without its question.
   void clearTournament() { mainWindow.clearTournament(); }

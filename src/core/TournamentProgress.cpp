@@ -30,6 +30,23 @@ int playedMatchesOfPool(const C_Deltager& d, int firstRow) {
   return filled / (type == StaevneFormat::FireMandsMix ? 4 : 2);
 }
 
+int playedMatchesOfEntry(const C_Deltager& d, int firstRow, int place) {
+  const StaevneFormat type = d.type();
+  const int entries = entryRowsOfPool(type, d.poolSize(firstRow));
+  const int row = firstRow + place;
+  if (row >= d.rowCount()) return 0;
+  int played = 0;
+  for (int entry = 0; entry < entries; ++entry) {
+    if (participantRow(type, firstRow, entry) != row) continue;
+    for (int opponent = 0; opponent < entries; ++opponent) {
+      if (isMatchCell(type, opponent, entry) &&
+          !d.cell(row, resultColumn(type, entries, entry, opponent)).empty())
+        ++played;
+    }
+  }
+  return played;
+}
+
 TournamentProgress tournamentProgress(const C_Deltager& d) {
   TournamentProgress progress;
   for (const Pool& pool : d.pools()) {

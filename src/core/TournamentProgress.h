@@ -33,6 +33,10 @@ struct TournamentProgress {
 // played. A cell of blanks counts as filled.
 int playedMatchesOfPool(const C_Deltager& deltager, int firstRow);
 
+// Played matches of the entry at `place` (from 0) of that pool: the match
+// cells of its own row (both pairs' rows in Hold) that hold a result.
+int playedMatchesOfEntry(const C_Deltager& deltager, int firstRow, int place);
+
 TournamentProgress tournamentProgress(const C_Deltager& deltager);
 
 // The summary as the TRM file carries it: the heading, the totals and one

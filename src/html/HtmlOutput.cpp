@@ -20,7 +20,9 @@ fs::path HtmlOutput::dataFolder() const {
 }
 
 bool HtmlOutput::WriteAndOpenPage(const fs::path& path, bool copyLogo) {
-  if (const WriteResult written = writeFileAtomic(path, Memo_Temp.bytes()); !written) {
+  // A printout is whole when the browser opens it; it is made again at any
+  // time, so it need not wait for the disk the way a tournament file does.
+  if (const WriteResult written = writeFileAtomic(path, Memo_Temp.bytes(), Flush::RenameOnly); !written) {
     reportWriteFailure(desktop_, path, written);
     return false;
   }

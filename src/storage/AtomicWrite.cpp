@@ -147,7 +147,7 @@ void flushFolder(const fs::path& folder) {
 
 }  // namespace
 
-WriteResult writeFileAtomic(const fs::path& requested, std::string_view bytes) {
+WriteResult writeFileAtomic(const fs::path& requested, std::string_view bytes, Flush flush) {
   std::error_code error;
   // A link keeps pointing at the file it named.
   fs::path target = requested;
@@ -184,7 +184,8 @@ WriteResult writeFileAtomic(const fs::path& requested, std::string_view bytes) {
   // The new file gets the permissions of the one it replaces.
   if (replaces) fs::permissions(temporary, old.permissions(), error);
   errno = 0;
-  if (!flushToDisk(out)) return giveUp(WriteFailure::Size, lastError(std::errc::io_error));
+  if (flush == Flush::ToDisk && !flushToDisk(out))
+    return giveUp(WriteFailure::Size, lastError(std::errc::io_error));
   closeFile(out);
 
   fs::rename(temporary, target, error);
@@ -193,7 +194,7 @@ WriteResult writeFileAtomic(const fs::path& requested, std::string_view bytes) {
     fs::remove(temporary, ignored);
     return failed(WriteFailure::Create, error);
   }
-  flushFolder(target.parent_path());
+  if (flush == Flush::ToDisk) flushFolder(target.parent_path());
   return {};
 }
 

@@ -27,7 +27,13 @@ struct WriteResult {
 // On failure the target is untouched and the temporary file removed; a
 // temporary file that an interrupted save left beside the target goes at
 // the next save to it.
-WriteResult writeFileAtomic(const std::filesystem::path& target, std::string_view bytes);
+//
+// RenameOnly skips the flushes: for pages that are rewritten every moment and
+// must only never be seen half written (a browser reloading them), not
+// outlive a power cut.
+enum class Flush { ToDisk, RenameOnly };
+WriteResult writeFileAtomic(const std::filesystem::path& target, std::string_view bytes,
+                            Flush flush = Flush::ToDisk);
 
 // "Filen "X" kunne ikke gemmes: reason" with the caption "Fejl ved skrivning af fil".
 void reportWriteFailure(Desktop& desktop, const std::filesystem::path& target, const WriteResult& result);

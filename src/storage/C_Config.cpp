@@ -44,6 +44,14 @@ ConfigLocation standardConfigLocation(const fs::path& programFolder) {
   return location;
 }
 
+static bool hasHiddenPart(const fs::path& path) {
+  for (const fs::path& part : path) {
+    const std::string name = part.string();
+    if (name.size() > 1 && name[0] == '.' && name != "..") return true;
+  }
+  return false;
+}
+
 bool isWritableFolder(const fs::path& folder) {
   std::error_code error;
   if (!fs::is_directory(folder, error)) return false;
@@ -76,6 +84,10 @@ bool C_Config::Load(const ConfigLocation& location, Settings& settings) {
   configFile = configFolder / kFileName;
   tempFolder = dataFolder / "TempDir";
   liveScoreFolder = dataFolder / "LiveScoreDir";
+  // A browser packaged in a sandbox (snap) reads no hidden folder of the
+  // home folder, and the big screen would stay blank.
+  if (hasHiddenPart(liveScoreFolder) && !location.documentsFolder.empty())
+    liveScoreFolder = location.documentsFolder / "Turnova" / "LiveScoreDir";
 
   std::error_code error;
   fs::create_directories(configFolder, error);

@@ -13,6 +13,7 @@
 #include "core/Application.h"
 #include "core/HelpTexts.h"
 #include "ui/ExportGroups.h"
+#include "ui/LiveScoreWindow.h"
 #include "ui/MatchNumberTab.h"
 
 #include "ui/WidgetHelpers.h"
@@ -127,6 +128,8 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
   connect(classNames_, &ExportGroup::changed, this, &AdvancedTab::changed);
   layout->addWidget(classNames_);
   layout->addWidget(specialFiles_);
+  layout->addWidget(liveScoreGroup(
+      app_, [this] { emit changed(); }, this));
   layout->addWidget(GroupBox_Avanc_Debug);
   layout->addStretch();
 }

@@ -15,6 +15,7 @@
 #include "ui/DebugTabs.h"
 #include "ui/EditingWindows.h"
 #include "ui/FileSeriesWindow.h"
+#include "ui/LiveScoreWindow.h"
 #include "ui/MatchNumberTab.h"
 #include "ui/ParticipantsTab.h"
 #include "ui/PoolOverviewWindow.h"
@@ -74,6 +75,8 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
                   new EditFieldWindow(app_, this), new TForm_Bane_Calc(app_, this),
                   new FixedCourtTextWindow(app_, this)};
   for (ModelWindow* window : editWindows_) connect(window, &ModelWindow::changed, this, &TForm_Main::refresh);
+  Form_LiveScore_Ctrl = new LiveScoreWindow(app_, this);
+  connect(Form_LiveScore_Ctrl, &LiveScoreWindow::changed, this, &TForm_Main::refresh);
 
   connect(settingsTab_, &SettingsTab::changed, this, &TForm_Main::refresh);
   connect(settingsTab_, &SettingsTab::readTextFileRequested, this, &TForm_Main::Button_ReadTextFileClick);
@@ -190,6 +193,7 @@ void TForm_Main::changeHeard(const TournamentChange& change) {
     case Change::MatchNumbers: stale_ |= kMatchNumberPage | kPrintPage | kAdvancedPage | kSchedulePage; break;
     case Change::FileState: stale_ |= kSettingsPage; break;
     case Change::Navigation: stale_ |= kSchedulePage | kMatchNumberPage; break;
+    case Change::TournamentCleared: break;
     case Change::PoolOverview:
       if (change.row == 1) {
         overviewWanted_ = true;
@@ -227,6 +231,7 @@ void TForm_Main::refresh() {
   for (const auto& [action, enabled] : guardedActions_) action->setEnabled(enabled());
   if (app_.window.activeTab != shownTab_) showTab(app_.window.activeTab);
   for (ModelWindow* window : editWindows_) window->refresh();
+  Form_LiveScore_Ctrl->refresh();
   if (std::exchange(overviewWanted_, false)) {
     overviewStale_ = false;
     Form_PuljeOverview->showOverview();

@@ -31,6 +31,7 @@ class MatchNumberTab;
 class TForm_AutoIncrWr_Trm;
 class ModelWindow;
 class DebugTab;
+class LiveScoreWindow;
 
 // The main window: the tabs of the organiser's day over one Application.
 class TForm_Main : public QMainWindow {
@@ -45,6 +46,7 @@ class TForm_Main : public QMainWindow {
   void setProgramArgument(const std::filesystem::path& path) { programArgument_ = path; }
   PoolOverviewWindow* poolOverview() const { return Form_PuljeOverview; }
   ProgressWindow* progressWindow() const { return Form_Progress; }
+  LiveScoreWindow* liveScoreWindow() const { return Form_LiveScore_Ctrl; }
 
  public slots:
   // Brings up to date what the core said changed since the last call, and
@@ -82,6 +84,7 @@ class TForm_Main : public QMainWindow {
   std::vector<QWidget*> debugPages_;
   std::vector<std::pair<QAction*, std::function<bool()>>> guardedActions_;
   std::filesystem::path programArgument_;
+  LiveScoreWindow* Form_LiveScore_Ctrl;
   // The pages whose state changed since they were last drawn.
   enum Part : unsigned {
     kSettingsPage = 1u << 0,

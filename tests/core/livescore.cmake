@@ -1,0 +1,2 @@
+turnova_core_test(live_score_test LiveScoreTest.cpp)
+turnova_core_test(live_score_panel_test LiveScorePanelTest.cpp)
