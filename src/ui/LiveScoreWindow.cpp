@@ -154,9 +154,13 @@ QPushButton* LiveScoreWindow::button(const char* text, const char* name, const c
   auto* b = named(new QPushButton(u(text), this), name);
   if (hint != nullptr) b->setToolTip(u(hint));
   connect(b, &QPushButton::clicked, this, [this, handler] {
-    (model_.*handler)();
-    refresh();
-    emit changed();
+    // The handler may end in this connection being dropped (the panel shut
+    // by clearing or closing); nothing of the slot is read after it runs.
+    LiveScoreWindow* const self = this;
+    const auto run = handler;
+    (self->model_.*run)();
+    self->refresh();
+    emit self->changed();
   });
   return b;
 }
