@@ -177,34 +177,54 @@ bool C_Print_CheckIn::write() {
       "<td>Pulje:</td><td>Bane:</td></tr>\r\n";
   page.append(std::move(heading));
 
-  const auto cell = [](const char* cls, int width, const std::string& content) {
-    std::string td = "<td";
-    if (cls != nullptr) td += std::string(" class=\"") + cls + "\"";
-    return td + " style=\"width:" + text::intToStr(width) + "%\">" + content + "</td>";
+  // One chunk per line, built in place: the list of a large tournament has
+  // hundreds of lines and each cell would otherwise cost several strings.
+  const auto open = [](std::string& chunk, const char* cls, int width) {
+    chunk += "<td";
+    if (cls != nullptr) {
+      chunk += " class=\"";
+      chunk += cls;
+      chunk += '"';
+    }
+    chunk += " style=\"width:";
+    chunk += text::intToStr(width);
+    chunk += "%\">";
+  };
+  const auto cell = [&open](std::string& chunk, const char* cls, int width, std::string_view cp1252) {
+    open(chunk, cls, width);
+    html::appendPageText(chunk, cp1252);
+    chunk += "</td>";
+  };
+  const auto number = [&open](std::string& chunk, int width, int value) {
+    open(chunk, "num", width);
+    chunk += text::intToStr(value);
+    chunk += "</td>";
   };
   std::string previousKey = list.empty() ? std::string() : clubBlockKey(list.front().club);
   bool nextIsB = false;
+  std::string chunk;
   for (const CheckInLine& line : list) {
-    std::string chunk;
-    const std::string key = clubBlockKey(line.club);
+    chunk.clear();
+    std::string key = clubBlockKey(line.club);
     if (key != previousKey) {
       // Each club is a table of its own, which the style keeps on one sheet.
-      chunk = "</table>\r\n<table class=\"list\">\r\n<tr class=\"line-k\">";
+      chunk += "</table>\r\n<table class=\"list\">\r\n<tr class=\"line-k\">";
       nextIsB = false;
     } else {
-      chunk = nextIsB ? "<tr class=\"line-b\">" : "<tr class=\"line-a\">";
+      chunk += nextIsB ? "<tr class=\"line-b\">" : "<tr class=\"line-a\">";
       nextIsB = !nextIsB;
     }
-    previousKey = key;
-    chunk += cell("chk-field", 2, "&nbsp;");
-    if (numbers) chunk += cell("num", 4, pageText(line.number));
-    chunk += cell(nullptr, nameWidth, pageText(line.name));
-    chunk += cell(nullptr, 30, pageText(line.club));
-    chunk += cell("num", 4, text::intToStr(line.lbnr));
-    chunk += cell("num", 4, text::intToStr(line.nr));
-    chunk += cell(nullptr, 20, pageText(line.pool));
-    chunk += cell(nullptr, 14, pageText(line.court));
-    page.append(chunk + "</tr>");
+    previousKey = std::move(key);
+    chunk += "<td class=\"chk-field\" style=\"width:2%\">&nbsp;</td>";
+    if (numbers) cell(chunk, "num", 4, line.number);
+    cell(chunk, nullptr, nameWidth, line.name);
+    cell(chunk, nullptr, 30, line.club);
+    number(chunk, 4, line.lbnr);
+    number(chunk, 4, line.nr);
+    cell(chunk, nullptr, 20, line.pool);
+    cell(chunk, nullptr, 14, line.court);
+    chunk += "</tr>";
+    page.append(chunk);
   }
   page.append("</table>\r\n" + html::noticeDiv() + "</body>\r\n</html>\r\n");
   return htmlOutput_.WriteAndOpenPage(htmlOutput_.tempFolder() / "CheckInList.html", false);
