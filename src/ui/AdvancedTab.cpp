@@ -119,17 +119,21 @@ AdvancedTab::AdvancedTab(Application& app, QWidget* parent) : QWidget(parent), a
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(checks);
-  layout->addWidget(numbers);
-  layout->addWidget(buildMatchPrintGroup());
-  layout->addWidget(names);
+  // Groups side by side in pairs, so the page keeps to a 768 pixel high screen.
+  const auto pair = [&layout](QWidget* a, QWidget* b) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(a, 1);
+    row->addWidget(b, 1);
+    layout->addLayout(row);
+  };
+  pair(numbers, buildMatchPrintGroup());
   specialFiles_ = new SpecialFilesGroup(app_, this);
   classNames_ = new ClassNamesGroup(app_, this);
   connect(specialFiles_, &ExportGroup::changed, this, &AdvancedTab::changed);
   connect(classNames_, &ExportGroup::changed, this, &AdvancedTab::changed);
-  layout->addWidget(classNames_);
-  layout->addWidget(specialFiles_);
-  layout->addWidget(liveScoreGroup(
-      app_, [this] { emit changed(); }, this));
+  pair(names, classNames_);
+  pair(specialFiles_, liveScoreGroup(
+                          app_, [this] { emit changed(); }, this));
   layout->addWidget(GroupBox_Avanc_Debug);
   layout->addStretch();
 }

@@ -67,19 +67,21 @@ SettingsTab::SettingsTab(Application& app, QWidget* parent) : QWidget(parent), a
   left->addLayout(introButtons);
   step1Layout->addLayout(left, 3);
   step1Layout->addWidget(buildPoolGroup(), 2);
-  step1Layout->addWidget(buildCourtGroup(), 2);
-
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(buildReadGroup());
-  bottom->addWidget(buildFilesGroup());
-  auto* exports = new QVBoxLayout;
+  // The finals export and the mix conversion sit under the courts, so the
+  // page keeps to a 1366 pixel wide screen.
+  auto* right = new QVBoxLayout;
+  right->addWidget(buildCourtGroup(), 1);
   finalsExportGroup_ = new FinalsExportGroup(app_, this);
   auto* mix = new MixGroup(app_, this);
   connect(finalsExportGroup_, &ExportGroup::changed, this, &SettingsTab::changed);
   connect(mix, &ExportGroup::changed, this, &SettingsTab::changed);
-  exports->addWidget(finalsExportGroup_);
-  exports->addWidget(mix);
-  bottom->addLayout(exports);
+  right->addWidget(finalsExportGroup_);
+  right->addWidget(mix);
+  step1Layout->addLayout(right, 2);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(buildReadGroup());
+  bottom->addWidget(buildFilesGroup());
   bottom->addStretch(1);
   auto* misc = new QVBoxLayout;
   CheckBox_Debug = named(new QCheckBox(u("Debug Flag"), this), "CheckBox_Debug");

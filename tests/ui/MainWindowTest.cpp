@@ -345,6 +345,17 @@ class MainWindowTest : public QObject {
     click("Button_Close");
   }
 
+  // Every page fits a 1366×768 laptop screen, with room for a task bar and
+  // the window's title.
+  void everyPageFitsALaptopScreen() {
+    readExample("par-utf8-bom.txt");
+    window->poolOverview()->hide();
+    click("Button_DanAlleKampNumre");
+    const QSize least = window->minimumSizeHint();
+    QVERIFY2(least.width() <= 1366, qPrintable(QString::number(least.width())));
+    QVERIFY2(least.height() <= 700, qPrintable(QString::number(least.height())));
+  }
+
   // Club names are not cut, and the spare width goes to the name columns.
   void participantColumnsFitTheirContent() {
     window->resize(1366, 768);
@@ -474,7 +485,7 @@ class MainWindowTest : public QObject {
     app->config.tempFolder = folder.path().toStdString();
     readExample("par-utf8-bom.txt");
     window->poolOverview()->hide();
-    app->settings.Edit_FordelingsKey = "3";
+    app->settings.Edit_FordelingsKey = std::string("3");
     tabs()->setCurrentWidget(child<QWidget>("TabSheet_PrintOut"));
     click("Button_Print_Fdl_Key");
     QVERIFY(!desktop->opened.empty());

@@ -43,6 +43,23 @@ int main(int argc, char* argv[]) {
     shoot(tabs->tabText(i).toLower());
   }
 
+  // The editing window and the court dialog over the participant table.
+  auto shootWindow = [&](const char* objectName, const QString& what) {
+    window.refresh();
+    QTest::qWait(200);
+    if (auto* tool = window.findChild<QWidget*>(QString::fromLatin1(objectName))) {
+      tool->grab().save(folder + QStringLiteral("/%1-%2.png").arg(++shot).arg(what));
+    }
+  };
+  tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("TabSheet_Deltager")));
+  app.participants.Form_Rediger.visible = true;
+  shootWindow("Form_Rediger", QStringLiteral("rediger"));
+  app.participants.Form_Rediger.visible = false;
+  app.participants.Form_Bane_Calc.open(5, 1);
+  shootWindow("Form_Bane_Calc", QStringLiteral("ny pulje"));
+  app.participants.Form_Bane_Calc.Button_CloseClick();
+  window.refresh();
+
   // The progress window with the first pool played and the second begun.
   turnova::C_Deltager& d = app.deltager;
   for (int pool = 0; pool < 2; ++pool) {
