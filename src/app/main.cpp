@@ -32,6 +32,9 @@ int main(int argc, char* argv[]) {
   app.configLocation.documentsFolder =
       localPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
+  // Recovery files live apart from everything the organiser handles.
+  app.autosave.start(app.configLocation.userDataFolder / "Autogem");
+
   turnova::ui::TForm_Main window(app, &desktop);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() > 1) window.setProgramArgument(localPath(arguments.at(1)));

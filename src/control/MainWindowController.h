@@ -8,6 +8,7 @@
 
 namespace turnova {
 
+class Autosave;
 class C_Config;
 class C_Deltager;
 class C_Kamp_Nr;
@@ -45,6 +46,7 @@ class MainWindowController {
     ScheduleController& schedule;
     MatchNumberController& matchNumbers;
     ParticipantsController& participants;
+    Autosave& autosave;
   };
   explicit MainWindowController(const Services& services) : s_(services) {}
 
@@ -53,7 +55,8 @@ class MainWindowController {
   // program was started with, when there is one.
   void FormActivate(const std::filesystem::path& programArgument = {});
   // Leaving the program (window close, "Afslut program", the menu): writes
-  // the configuration, then asks when something is unsaved. True to close.
+  // the configuration, then asks when something is unsaved. True to close;
+  // unsaved changes left behind are kept aside for 14 days.
   bool FormCloseQuery();
 
   // "Slet navne-indlæsning" without its question: the whole tournament goes,
@@ -73,6 +76,9 @@ class MainWindowController {
   void showHelp(int topic);
 
  private:
+  // Offers every recovery file a crash left; true when one was opened.
+  bool offerRecovery();
+
   Services s_;
   bool activated_ = false;
 };
