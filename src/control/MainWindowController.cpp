@@ -75,6 +75,13 @@ bool MainWindowController::offerRecovery() {
   return false;
 }
 
+bool MainWindowController::openKept(const std::filesystem::path& keptFile) {
+  const RecoveryFile kept = readRecoveryFile(keptFile);
+  if (!s_.files.load(keptFile)) return false;
+  s_.files.adoptRecovered(kept.tournamentFile);
+  return true;
+}
+
 bool MainWindowController::FormCloseQuery() {
   if (const WriteResult saved = s_.config.Save(); !saved)
     reportWriteFailure(s_.desktop, s_.config.configFile, saved);

@@ -70,6 +70,10 @@ class MainWindowController {
   // counters are brought up to date when "Deltagerliste" is left or "Print"
   // entered, and the Skema page is filled when it is entered.
   void PageControl1Change(Tab leaving, Tab entering);
+  // "Gendan automatisk gemt stævne…": opens a kept copy as a load does
+  // (asking first when something is unsaved); it belongs to the file it was
+  // autosaved from and stays unsaved. True when it was opened.
+  bool openKept(const std::filesystem::path& keptFile);
   // "Åben Installations mappe".
   void Button_Show_Installation_FolderClick();
   // Every "Hjælp" button: the topic in the information window.

@@ -236,3 +236,21 @@ TEST_F(AutosaveTest, ACleanExitLeavesNothingBehind) {
   EXPECT_TRUE(app().autosave.pendingRecoveries().empty());
   EXPECT_TRUE(app().autosave.keptFiles().empty());
 }
+
+TEST_F(AutosaveTest, AKeptCopyOpensUnsavedAndBelongingToItsFile) {
+  saveAs("pokal.trm");
+  app().deltager.setCell(1, dcol::kInfo, "glemt");
+  change();
+  desktop().answer(Answer::Ok);
+  ASSERT_TRUE(app().mainWindow.FormCloseQuery());
+  restart();
+  const auto kept = app().autosave.keptFiles();
+  ASSERT_EQ(kept.size(), 1u);
+  ASSERT_TRUE(app().mainWindow.openKept(kept[0].file));
+  EXPECT_EQ(app().deltager.cell(1, dcol::kInfo), "glemt");
+  EXPECT_TRUE(app().deltager.unsavedChanges);
+  EXPECT_TRUE(app().files.Button_UpdateSavedTrmFile_Enabled());
+  EXPECT_EQ(app().config.TrmWriteFileName, dir.path() / "pokal.trm");
+  // The kept copy stays until it is old, whatever happens to the tournament.
+  EXPECT_TRUE(fs::exists(kept[0].file));
+}
