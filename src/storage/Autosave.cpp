@@ -132,7 +132,9 @@ void Autosave::onChange(const TournamentChange& change) {
     longestPending_ = true;
     const unsigned burst = burst_;
     s_.desktop.singleShot(kLongestMs, [this, alive, burst] {
-      if (!alive.expired() && burst == burst_) writeNow();
+      if (alive.expired() || burst != burst_) return;
+      longestPending_ = false;
+      writeNow();
     });
   }
 }
