@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchDesktop.h"
+#include "LargestTournament.h"
 #include "core/Application.h"
 #include "platform/FileRead.h"
 #include "storage/TimeStamp.h"
@@ -23,7 +24,10 @@ namespace {
 using namespace turnova;
 namespace fs = std::filesystem;
 
-// 299 pairs in 8 classes of pools of 4, every match numbered, played and registered.
+}  // namespace
+
+namespace turnova::bench {
+
 void largestTournament(Application& app) {
   app.mainWindow.FormActivate();
   const char* const classes[] = {"M1", "M2", "A1", "A2", "B1", "B2", "C1", "C2"};
@@ -66,6 +70,12 @@ void largestTournament(Application& app) {
   for (int slot = 1; slot <= app.kampNr.highestUsedSlot(); ++slot) app.kampNr.setRegistration(slot, " 10:02");
   d.recountPools();
 }
+
+}  // namespace turnova::bench
+
+namespace {
+
+using bench::largestTournament;
 
 struct Fixture {
   bench::QuietDesktop desktop;

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QStandardPaths>
+#include <memory>
 
+#include "app/TestPlayback.h"
 #include "core/Application.h"
 #include "ui/DanishTranslation.h"
 #include "ui/QtDesktop.h"
@@ -20,7 +22,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Turnova"));
   turnova::ui::installDanishTranslation(qapp);
 
-  turnova::ui::QtDesktop desktop;
+  std::unique_ptr<turnova::ui::QtDesktop> ownDesktop =
+      turnova::testhooks::answersQuestions() ? std::make_unique<turnova::testhooks::AnsweringDesktop>()
+                                             : std::make_unique<turnova::ui::QtDesktop>();
+  turnova::ui::QtDesktop& desktop = *ownDesktop;
   turnova::Application app(desktop);
   // Turnova.ini and the output folders live beside the program when that
   // folder is writable, otherwise in the user's own folders.
@@ -32,9 +37,13 @@ int main(int argc, char* argv[]) {
   app.configLocation.documentsFolder =
       localPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
+  // Recovery files live apart from everything the organiser handles.
+  app.autosave.start(app.configLocation.userDataFolder / "Autogem");
+
   turnova::ui::TForm_Main window(app, &desktop);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() > 1) window.setProgramArgument(localPath(arguments.at(1)));
   window.show();
+  turnova::testhooks::start(app);
   return QApplication::exec();
 }

@@ -39,6 +39,7 @@ bool FilesController::writeFile(const fs::path& file) {
     return false;
   }
   s_.deltager.unsavedChanges = false;
+  if (onSaved) onSaved();
   s_.changes.notify({Change::FileState});
   return true;
 }
@@ -56,6 +57,7 @@ bool FilesController::save(SaveMode mode) {
       if (!name || !writeFile(*name)) return false;
       // Only a name that was written becomes the one "Opdatér" writes to.
       config.TrmWriteFileName = *name;
+      tournamentFile_ = *name;
       writer.showUpdateConfirmation = true;
       updateSavedEnabled_ = true;
       return true;
@@ -146,11 +148,25 @@ void FilesController::resetSaveState() {
   writer.showSeriesConfirmation = false;
   writer.showUpdateConfirmation = false;
   updateSavedEnabled_ = false;
+  tournamentFile_.clear();
+  s_.changes.notify({Change::FileState});
+}
+
+void FilesController::adoptRecovered(const fs::path& tournamentFile) {
+  tournamentFile_ = tournamentFile;
+  s_.config.TrmReadFileName = tournamentFile;
+  if (!tournamentFile.empty()) {
+    s_.config.TrmWriteFileName = tournamentFile;
+    updateSavedEnabled_ = true;
+  }
+  s_.deltager.unsavedChanges = true;
   s_.changes.notify({Change::FileState});
 }
 
 bool FilesController::load(const fs::path& file) {
+  const bool givingUp = s_.deltager.unsavedChanges;
   if (!confirmDiscardChanges(s_.deltager, s_.desktop)) return false;
+  if (givingUp && onChangesGivenUp) onChangesGivenUp();
   fs::path name = file;
   bool read = false;
   if (name.empty()) {
@@ -174,6 +190,7 @@ bool FilesController::load(const fs::path& file) {
     s_.kampNr.rebuildAfterLoad(s_.deltager, C_Kamp_Nr::keysOf(s_.fordelKey));
     s_.deltager.fillWidthDefaults();
     resetSaveState();
+    tournamentFile_ = name;
   }
   afterEveryLoad();
   if (read) {

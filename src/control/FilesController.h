@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "control/FileSeriesModel.h"
 #include "core/TournamentChange.h"
@@ -61,6 +62,17 @@ class FilesController {
   void resetSaveState();
   bool seriesRunning() const;
 
+  // The TRM file the open tournament belongs to: the last one saved as or
+  // loaded; empty for a tournament that was never saved.
+  const std::filesystem::path& tournamentFile() const { return tournamentFile_; }
+  // A recovered tournament was read: it is unsaved, and belongs to the file
+  // it was autosaved from, so "Opdatér gemt TRM-fil" writes there.
+  void adoptRecovered(const std::filesystem::path& tournamentFile);
+  // Each successful save, after the file is written.
+  std::function<void()> onSaved;
+  // The organiser gave up unsaved changes to load another tournament.
+  std::function<void()> onChangesGivenUp;
+
   // "Opdatér gemt TRM-fil" works once a save as has named the file, until a load.
   bool Button_UpdateSavedTrmFile_Enabled() const { return updateSavedEnabled_; }
   // "Dan næste fil" while a file series runs.
@@ -92,6 +104,7 @@ class FilesController {
 
   Services s_;
   bool updateSavedEnabled_ = false;
+  std::filesystem::path tournamentFile_;
 };
 
 }  // namespace turnova

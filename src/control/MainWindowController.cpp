@@ -15,6 +15,7 @@
 #include "schedule/C_Kamp_Nr.h"
 #include "schedule/MatchNumberEntry.h"
 #include "storage/AtomicWrite.h"
+#include "storage/Autosave.h"
 #include "storage/C_Config.h"
 #include "text/Literal.h"
 
@@ -33,16 +34,62 @@ void MainWindowController::FormActivate(const std::filesystem::path& programArgu
   s_.tilmelding.setupHeader(settings.type());
   s_.tilmelding.showColumns(settings.type(), settings.CheckBox_Debug);
   s_.settingsController.RadioGroup_PuljePreloadClick(0);
-  if (!programArgument.empty()) s_.files.load(programArgument);
+  const bool recovered = offerRecovery();
+  if (!recovered && !programArgument.empty()) s_.files.load(programArgument);
   s_.changes.notify({Change::TableReset});
   s_.changes.notify({Change::Registration});
   s_.changes.notify({Change::SettingsChanged});
 }
 
+bool MainWindowController::offerRecovery() {
+  Autosave& autosave = s_.autosave;
+  if (!autosave.active()) return false;
+  autosave.pruneKept();
+  namespace fs = std::filesystem;
+  for (const RecoveryFile& recovery : autosave.pendingRecoveries()) {
+    std::error_code error;
+    // Saved after its last autosave (by another Turnova, say): nothing to recover,
+    // but nothing is thrown away either.
+    if (!recovery.tournamentFile.empty() && fs::exists(recovery.tournamentFile, error) &&
+        fs::last_write_time(recovery.tournamentFile, error) >= fs::last_write_time(recovery.file, error)) {
+      autosave.moveAside(recovery.file);
+      continue;
+    }
+    const Answer answer = s_.desktop.messageBox(
+        "Turnova blev ikke lukket normalt. Der findes en automatisk gemt udgave af stævnet \""_cp +
+            recovery.name + "\" fra "_cp + danishTimeText(recovery.time) +
+            " med ændringer, der ikke er gemt. Vil du åbne den?"_cp,
+        "Automatisk gemt stævne"_cp, Buttons::YesNo);
+    if (answer != Answer::Yes) {
+      autosave.moveAside(recovery.file);
+      continue;
+    }
+    if (s_.files.load(recovery.file)) {
+      s_.files.adoptRecovered(recovery.tournamentFile);
+      return true;
+    }
+    const auto kept = autosave.moveAside(recovery.file);
+    s_.desktop.showMessage("Den automatisk gemte udgave kunne ikke læses. Filen er bevaret som \""_cp +
+                           pathText(kept.value_or(recovery.file)) + "\".");
+  }
+  return false;
+}
+
+bool MainWindowController::openKept(const std::filesystem::path& keptFile) {
+  const RecoveryFile kept = readRecoveryFile(keptFile);
+  if (!s_.files.load(keptFile)) return false;
+  s_.files.adoptRecovered(kept.tournamentFile);
+  return true;
+}
+
 bool MainWindowController::FormCloseQuery() {
   if (const WriteResult saved = s_.config.Save(); !saved)
     reportWriteFailure(s_.desktop, s_.config.configFile, saved);
-  return confirmDiscardChanges(s_.deltager, s_.desktop);
+  const bool givingUp = s_.deltager.unsavedChanges;
+  if (!confirmDiscardChanges(s_.deltager, s_.desktop)) return false;
+  if (givingUp) s_.autosave.keepAside();
+  s_.autosave.discard();
+  return true;
 }
 
 void MainWindowController::clearTournament() {
@@ -80,6 +127,7 @@ void MainWindowController::clearTournament() {
 void MainWindowController::Button_ClearAllClick() {
   if (!confirmDiscardChanges(s_.deltager, s_.desktop)) return;
   clearTournament();
+  s_.autosave.discard();
 }
 
 void MainWindowController::PageControl1Change(Tab leaving, Tab entering) {

@@ -8,6 +8,7 @@
 
 namespace turnova {
 
+class Autosave;
 class C_Config;
 class C_Deltager;
 class C_Kamp_Nr;
@@ -45,6 +46,7 @@ class MainWindowController {
     ScheduleController& schedule;
     MatchNumberController& matchNumbers;
     ParticipantsController& participants;
+    Autosave& autosave;
   };
   explicit MainWindowController(const Services& services) : s_(services) {}
 
@@ -53,7 +55,8 @@ class MainWindowController {
   // program was started with, when there is one.
   void FormActivate(const std::filesystem::path& programArgument = {});
   // Leaving the program (window close, "Afslut program", the menu): writes
-  // the configuration, then asks when something is unsaved. True to close.
+  // the configuration, then asks when something is unsaved. True to close;
+  // unsaved changes left behind are kept aside for 14 days.
   bool FormCloseQuery();
 
   // "Slet navne-indlæsning" without its question: the whole tournament goes,
@@ -67,12 +70,19 @@ class MainWindowController {
   // counters are brought up to date when "Deltagerliste" is left or "Print"
   // entered, and the Skema page is filled when it is entered.
   void PageControl1Change(Tab leaving, Tab entering);
+  // "Gendan automatisk gemt stævne…": opens a kept copy as a load does
+  // (asking first when something is unsaved); it belongs to the file it was
+  // autosaved from and stays unsaved. True when it was opened.
+  bool openKept(const std::filesystem::path& keptFile);
   // "Åben Installations mappe".
   void Button_Show_Installation_FolderClick();
   // Every "Hjælp" button: the topic in the information window.
   void showHelp(int topic);
 
  private:
+  // Offers every recovery file a crash left; true when one was opened.
+  bool offerRecovery();
+
   Services s_;
   bool activated_ = false;
 };

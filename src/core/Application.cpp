@@ -37,15 +37,18 @@ Application::Application(Desktop& desktopRef)
       printing({settings, settingsController, printFane, winnerList, htmlOutput, logo, kampNr, schedule,
                 desktopRef, printCheckIn, printPuljeOversigt, printFdlKey, printKampNr, printKampSkema}),
       Form_Progress(deltager, window),
+      autosave({deltager, trmWrite, desktopRef, changes}, [this] { return files.tournamentFile(); }),
       mainWindow({settings, window, tilmelding, deltager, kampNr, matchNumberEntry, config, configLocation,
                   logo, printFane, desktopRef, changes, settingsController, files, schedule, matchNumbers,
-                  participants}),
+                  participants, autosave}),
       exports(
           {settings, window, deltager, skema, kampNr, matchNumberEntry, formatConvert, desktopRef, changes}),
       Form_LiveScore_Ctrl(settings, deltager, liveScore, config, desktopRef, changes) {
   deltager.setMatchNumbersQuery([this] { return kampNr.exist(); });
   // Every pool change and recomputed standing reaches the listeners, whoever made it.
   deltager.attach(changes);
+  files.onSaved = [this] { autosave.discard(); };
+  files.onChangesGivenUp = [this] { autosave.keepAside(); };
 }
 
 }  // namespace turnova

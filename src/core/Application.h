@@ -34,6 +34,7 @@
 #include "schedule/C_Kamp_Nr.h"
 #include "schedule/C_Skema.h"
 #include "schedule/MatchNumberEntry.h"
+#include "storage/Autosave.h"
 #include "storage/C_Config.h"
 #include "storage/C_TRM_Read.h"
 #include "storage/C_TRM_Write.h"
@@ -93,6 +94,8 @@ class Application {
   FilesController files;
   PrintController printing;
   ProgressModel Form_Progress;  // " Stævne fremdrift"
+  // Given its folder by the front end (Autosave::start); off until then.
+  Autosave autosave;
   MainWindowController mainWindow;
   ExportController exports;
   LiveScorePanelModel Form_LiveScore_Ctrl;  // "Live Score opsætning"

@@ -15,6 +15,7 @@
 #include "ui/DebugTabs.h"
 #include "ui/EditingWindows.h"
 #include "ui/FileSeriesWindow.h"
+#include "ui/KeptCopiesWindow.h"
 #include "ui/LiveScoreWindow.h"
 #include "ui/MatchNumberTab.h"
 #include "ui/ParticipantsTab.h"
@@ -76,6 +77,8 @@ TForm_Main::TForm_Main(Application& app, QtDesktop* desktop, QWidget* parent)
                   new FixedCourtTextWindow(app_, this)};
   for (ModelWindow* window : editWindows_) connect(window, &ModelWindow::changed, this, &TForm_Main::refresh);
   Form_LiveScore_Ctrl = new LiveScoreWindow(app_, this);
+  Form_KeptCopies = new KeptCopiesWindow(
+      app_, [this] { refreshAll(); }, this);
   connect(Form_LiveScore_Ctrl, &LiveScoreWindow::changed, this, &TForm_Main::refresh);
 
   connect(settingsTab_, &SettingsTab::changed, this, &TForm_Main::refresh);
@@ -155,6 +158,13 @@ void TForm_Main::buildMenu() {
   files->addSeparator();
   entry("Indlæs &TRM Fil", "IndlsTRMFil1", QKeySequence(Qt::CTRL | Qt::Key_O),
         &FilesController::IndlsTRMFil1Click);
+  QAction* kept = files->addAction(u("&Gendan automatisk gemt stævne…"));
+  kept->setObjectName(QStringLiteral("RestoreKeptCopy"));
+  connect(kept, &QAction::triggered, this, [this] {
+    Form_KeptCopies->reload();
+    Form_KeptCopies->show();
+    Form_KeptCopies->raise();
+  });
   files->addSeparator();
   QAction* exit = files->addAction(u("E&xit: Afslut program"));
   exit->setObjectName(QStringLiteral("ExitForladprogram1"));

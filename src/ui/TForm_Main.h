@@ -32,6 +32,7 @@ class TForm_AutoIncrWr_Trm;
 class ModelWindow;
 class DebugTab;
 class LiveScoreWindow;
+class KeptCopiesWindow;
 
 // The main window: the tabs of the organiser's day over one Application.
 class TForm_Main : public QMainWindow {
@@ -47,6 +48,7 @@ class TForm_Main : public QMainWindow {
   PoolOverviewWindow* poolOverview() const { return Form_PuljeOverview; }
   ProgressWindow* progressWindow() const { return Form_Progress; }
   LiveScoreWindow* liveScoreWindow() const { return Form_LiveScore_Ctrl; }
+  KeptCopiesWindow* keptCopiesWindow() const { return Form_KeptCopies; }
 
  public slots:
   // Brings up to date what the core said changed since the last call, and
@@ -85,6 +87,7 @@ class TForm_Main : public QMainWindow {
   std::vector<std::pair<QAction*, std::function<bool()>>> guardedActions_;
   std::filesystem::path programArgument_;
   LiveScoreWindow* Form_LiveScore_Ctrl;
+  KeptCopiesWindow* Form_KeptCopies;
   // The pages whose state changed since they were last drawn.
   enum Part : unsigned {
     kSettingsPage = 1u << 0,

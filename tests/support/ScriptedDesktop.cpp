@@ -1,5 +1,7 @@
 #include "ScriptedDesktop.h"
 
+#include <algorithm>
+
 #include "text/Cp1252.h"
 
 namespace turnova::test {
@@ -56,15 +58,29 @@ bool ScriptedDesktop::openPath(const std::filesystem::path& path) {
 
 void ScriptedDesktop::singleShot(int milliseconds, std::function<void()> callback) {
   timerDelays.push_back(milliseconds);
-  timers_.push_back(std::move(callback));
+  timers_.push_back({clock_ + milliseconds, std::move(callback)});
 }
 
 void ScriptedDesktop::fireTimers() {
   auto due = std::move(timers_);
   timers_.clear();
-  for (auto& callback : due) {
+  for (auto& timer : due) {
+    if (timer.callback) timer.callback();
+  }
+}
+
+void ScriptedDesktop::advance(int milliseconds) {
+  const long long until = clock_ + milliseconds;
+  for (;;) {
+    auto next = std::min_element(timers_.begin(), timers_.end(),
+                                 [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    if (next == timers_.end() || next->due > until) break;
+    clock_ = next->due;
+    auto callback = std::move(next->callback);
+    timers_.erase(next);
     if (callback) callback();
   }
+  clock_ = until;
 }
 
 std::vector<std::string> ScriptedDesktop::problems() const {

@@ -34,6 +34,9 @@ class ScriptedDesktop : public Desktop {
   void setSeed(std::uint32_t seed) { seed_ = seed; }
   // Runs the callbacks of the timers started so far.
   void fireTimers();
+  // Lets `milliseconds` pass on the timers' own clock: every timer that falls
+  // due runs in the order of its time, including those the callbacks start.
+  void advance(int milliseconds);
 
   Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons) override;
   void showInformation(const std::string& caption, const std::string& text) override;
@@ -62,7 +65,12 @@ class ScriptedDesktop : public Desktop {
 
   std::deque<Answer> answers_;
   std::deque<std::optional<std::filesystem::path>> files_;
-  std::vector<std::function<void()>> timers_;
+  struct Timer {
+    long long due;
+    std::function<void()> callback;
+  };
+  std::vector<Timer> timers_;
+  long long clock_ = 0;
   bool openPathResult_ = true;
   LocalTime now_{2024, 5, 6, 14, 3, 0};
   std::uint32_t seed_ = 12345;
