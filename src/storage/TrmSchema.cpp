@@ -67,6 +67,9 @@ int nameOptionBits(const Settings& s) {
 }
 
 void setNameOptionBits(Settings& s, int bits) {
+  // Bits the program never writes mean nothing; with none of its own left
+  // the club is shown, as in a file without the value.
+  bits &= kKlubName | kFullPlayerName | kOnlyFirstName;
   if (bits == 0) bits = kKlubName;
   s.CheckBox_KlubName = (bits & kKlubName) != 0;
   s.CheckBox_Full_player_name = (bits & kFullPlayerName) != 0;
