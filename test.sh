@@ -43,14 +43,16 @@ if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null && command -v clan
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTURNOVA_FUZZ=ON -DTURNOVA_GUI=OFF -DTURNOVA_TESTS=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build-fuzz -j"$jobs" --target fuzz_trm_reader fuzz_names_file
-  for target in trm:fuzz_trm_reader names:fuzz_names_file; do
-    corpus=${target%%:*}
-    program=build-fuzz/fuzz/${target#*:}
+  # A fixed seed and a bounded number of runs make the leg repeatable: the
+  # same inputs on every machine, cut short only by the time limit on a slow one.
+  for target in trm:fuzz_trm_reader:15000 names:fuzz_names_file:1000000; do
+    IFS=: read -r corpus name runs <<<"$target"
+    program=build-fuzz/fuzz/$name
     # New inputs go to a scratch folder; the corpus in the sources stays as it is.
     found=$(mktemp -d)
-    (cd build-fuzz && "../$program" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=2048 \
-      -print_final_stats=1 "$found" "../fuzz/corpus/$corpus" 2>&1 | tail -n 12) ||
-      { rm -rf "$found"; echo "The fuzz target ${target#*:} found a fault; the input is in build-fuzz/."; exit 1; }
+    (cd build-fuzz && "../$program" -seed="${FUZZ_SEED:-1}" -runs="$runs" -max_total_time="$fuzz_seconds" \
+      -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 "$found" "../fuzz/corpus/$corpus" 2>&1 | tail -n 12) ||
+      { rm -rf "$found"; echo "The fuzz target $name found a fault; the input is in build-fuzz/."; exit 1; }
     rm -rf "$found"
   done
 fi
