@@ -14,6 +14,17 @@
 namespace turnova::cli {
 namespace fs = std::filesystem;
 
+namespace {
+
+// The folder of turnova-cli itself, where what came with it is found.
+fs::path ownProgramFolder() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : self.parent_path();
+}
+
+}  // namespace
+
 const char* const kPrintUsage =
     "turnova-cli print FILE.trm [--what "
     "all|active|individual|overview|winners|checkin|pool-overview|keys|match-list|match-schedules|"
@@ -49,6 +60,8 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
   } else {
     app.config.programFolder = fs::path(args.positional.front()).parent_path();
   }
+  // A logo the tournament's folder lacks may be the default one that came with the program.
+  if (const fs::path own = ownProgramFolder(); !own.empty()) app.config.shippedFolder = shippedFolderOf(own);
 
   C_Deltager& d = app.deltager;
   if (d.rowCount() <= 2) {

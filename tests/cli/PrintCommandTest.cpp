@@ -42,6 +42,29 @@ TEST(PrintCommand, WritesThePagesAndTheLogoWithoutOpeningThem) {
   EXPECT_EQ(cli("print " + quote(trm.string()) + " --what nogle").status, 2);
 }
 
+// A tournament with the default logo, printed from a folder without it, gets
+// the logo that came with the program.
+TEST(PrintCommand, TheDefaultLogoComesWithTheProgram) {
+  TempDir dir;
+  const auto trm = dir.path() / "cup.trm";
+  ASSERT_EQ(cli("build " + quote(example("par-utf8-bom.txt").string()) + " --type 0 --preset 0 -o " +
+                quote(trm.string()))
+                .status,
+            0);
+  std::string content = readFile(trm);
+  const auto logoLine = content.find("<LogoFile/=>");
+  ASSERT_NE(logoLine, std::string::npos);
+  content.replace(logoLine, 12, "<LogoFile/=Logo2013NorvaSydvest.gif>");
+  dir.write("cup.trm", content);
+
+  const CliRun run = cli("print " + quote(trm.string()) + " --out " + quote((dir.path() / "ud").string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string logo = readFile(dir.path() / "ud" / "logo.gif");
+  EXPECT_EQ(logo.substr(0, 6), "GIF89a");
+  EXPECT_EQ(logo, readFile(fs::path(TURNOVA_CLI).parent_path() / "Logo2013NorvaSydvest.gif"));
+}
+
 TEST(PrintCommand, WritesTheKeysAndTheMatchPapers) {
   TempDir dir;
   // Two pools of six pairs: above the smallest pool size that gets a key.
