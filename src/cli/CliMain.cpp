@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 
+#include "Version.h"
 #include "cli/Arguments.h"
 #include "cli/BuildCommand.h"
 #include "cli/ExportCommand.h"
@@ -107,7 +108,9 @@ void printHelp(std::ostream& out) {
          "      dem, og skriver stierne. --screens er den sidste pulje (fra 1) i hvert\n"
          "      skærmbillede; --names vælger club, full eller first; --delay er skiftepausen.\n"
          "  turnova-cli --help\n"
-         "      Viser denne tekst.\n\n"
+         "      Viser denne tekst.\n"
+         "  turnova-cli --version\n"
+         "      Viser programmets version.\n\n"
          "Afslutningskode: 0 filen er læst (build: puljerne er dannet), 1 læsningen eller\n"
          "puljedannelsen mislykkedes eller handlingen blev afvist, 2 forkerte argumenter.\n";
 }
@@ -119,6 +122,10 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "--help" || command == "-h" || command == "help") {
     printHelp(std::cout);
+    return kExitOk;
+  }
+  if (command == "--version") {
+    std::cout << "Turnova Ver. " << turnova::kProgramVersion << "\n";
     return kExitOk;
   }
   if (command == "build") return runBuild(argc, argv, 2, std::cout, std::cerr);
