@@ -43,6 +43,18 @@ add_custom_command(OUTPUT ${package_build}/changelog.gz
   DEPENDS ${package_build}/changelog)
 add_custom_target(turnova_changelog ALL DEPENDS ${package_build}/changelog.gz)
 install(FILES ${package_data}/copyright ${package_build}/changelog.gz DESTINATION ${share}/doc/turnova)
+foreach(page turnova turnova-cli)
+  add_custom_command(OUTPUT ${package_build}/${page}.1.gz
+    COMMAND gzip -9n -c ${package_data}/${page}.1 > ${package_build}/${page}.1.gz
+    DEPENDS ${package_data}/${page}.1)
+  list(APPEND manual_pages ${package_build}/${page}.1.gz)
+endforeach()
+add_custom_target(turnova_manual_pages ALL DEPENDS ${manual_pages})
+install(FILES ${manual_pages} DESTINATION ${share}/man/man1)
+install(FILES ${package_data}/lintian-overrides DESTINATION ${share}/lintian/overrides RENAME turnova)
+# The user guide with its pictures.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/brugervejledning.md DESTINATION ${share}/doc/turnova)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/billeder DESTINATION ${share}/doc/turnova OPTIONAL)
 
 set(CPACK_PACKAGE_NAME turnova)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -60,13 +72,14 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "planner for croquet tournaments as Danish clubs play them")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Turnova plans a croquet tournament (\"staevne\") on the organiser's laptop:
- it reads the registration file, deals the entries into pools keeping
- club-mates apart, numbers the courts, prints result tables as web pages,
- takes results by pool or by match number, keeps the standings, shows them
- on a big screen and saves the whole tournament in one TRM file.
- .
- turnova-cli does the same work without a window, for scripts.
- All texts of the program are Danish.")
+# CPack puts the summary first and indents the text below it; an empty line
+# becomes the paragraph mark of the Debian description.
+set(CPACK_PACKAGE_DESCRIPTION "Turnova plans a croquet tournament on the organiser's laptop: it reads
+the registration file, deals the entries into pools keeping club-mates apart,
+numbers the courts, prints result tables as web pages, takes results by pool
+or by match number, keeps the standings, shows them on a big screen and saves
+the whole tournament in one TRM file.
+
+turnova-cli does the same work without a window, for scripts. All texts of
+the program are Danish.")
 include(CPack)

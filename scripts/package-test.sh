@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 started=$(date +%s)
 
-cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target turnova turnova-cli turnova_changelog
+cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target turnova turnova-cli turnova_changelog turnova_manual_pages
 rm -f "$build"/turnova_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/turnova_*_amd64.deb)
@@ -17,7 +17,7 @@ version=$(dpkg-deb -f "$deb" Version)
 echo "pakke: $deb"
 
 # No error; the warnings left are listed in the output for a reader.
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
