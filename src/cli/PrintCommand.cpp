@@ -8,6 +8,7 @@
 #include "html/HtmlText.h"
 #include "platform/ConsoleDesktop.h"
 #include "storage/AtomicWrite.h"
+#include "storage/C_Config.h"
 #include "text/Cp1252.h"
 #include "text/TextUtil.h"
 
@@ -62,6 +63,9 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
   }
   // A logo the tournament's folder lacks may be the default one that came with the program.
   if (const fs::path own = ownProgramFolder(); !own.empty()) app.config.shippedFolder = shippedFolderOf(own);
+  // A tournament without a logo of its own gets the default one, as at the window's first start.
+  if (app.logo.name().empty() && !app.config.findLogo(C_Config::kDefaultLogo).empty())
+    app.logo.setName(C_Config::kDefaultLogo);
 
   C_Deltager& d = app.deltager;
   if (d.rowCount() <= 2) {

@@ -42,8 +42,8 @@ TEST(PrintCommand, WritesThePagesAndTheLogoWithoutOpeningThem) {
   EXPECT_EQ(cli("print " + quote(trm.string()) + " --what nogle").status, 2);
 }
 
-// A tournament with the default logo, printed from a folder without it, gets
-// the logo that came with the program.
+// A tournament without a logo of its own, or with the default one printed from
+// a folder without it, gets the default logo that came with the program.
 TEST(PrintCommand, TheDefaultLogoComesWithTheProgram) {
   TempDir dir;
   const auto trm = dir.path() / "cup.trm";
@@ -51,18 +51,21 @@ TEST(PrintCommand, TheDefaultLogoComesWithTheProgram) {
                 quote(trm.string()))
                 .status,
             0);
-  std::string content = readFile(trm);
-  const auto logoLine = content.find("<LogoFile/=>");
+  const std::string shipped = readFile(fs::path(TURNOVA_CLI).parent_path() / "Logo2013NorvaSydvest.gif");
+  ASSERT_EQ(shipped.substr(0, 6), "GIF89a");
+  std::string named = readFile(trm);
+  const auto logoLine = named.find("<LogoFile/=>");
   ASSERT_NE(logoLine, std::string::npos);
-  content.replace(logoLine, 12, "<LogoFile/=Logo2013NorvaSydvest.gif>");
-  dir.write("cup.trm", content);
+  named.replace(logoLine, 12, "<LogoFile/=Logo2013NorvaSydvest.gif>");
+  const auto namedTrm = dir.write("standard.trm", named);
 
-  const CliRun run = cli("print " + quote(trm.string()) + " --out " + quote((dir.path() / "ud").string()));
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  const std::string logo = readFile(dir.path() / "ud" / "logo.gif");
-  EXPECT_EQ(logo.substr(0, 6), "GIF89a");
-  EXPECT_EQ(logo, readFile(fs::path(TURNOVA_CLI).parent_path() / "Logo2013NorvaSydvest.gif"));
+  for (const fs::path& file : {trm, namedTrm}) {
+    const fs::path out = dir.path() / ("ud-" + file.stem().string());
+    const CliRun run = cli("print " + quote(file.string()) + " --out " + quote(out.string()));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << file;
+    EXPECT_EQ(readFile(out / "logo.gif"), shipped) << file;
+  }
 }
 
 TEST(PrintCommand, WritesTheKeysAndTheMatchPapers) {
