@@ -31,11 +31,18 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/dk.turnova.Turnova.meta
   { echo "turnova-cli --version siger ikke $version." >&2; exit 1; }
 
 # The window: every question it would ask is printed on stderr and answered;
-# the report hook lets it leave as soon as it is up.
+# the report hook lets it leave as soon as it is up. Run by root, it runs as
+# nobody, so that - as when installed - it cannot write beside itself.
 home="$root/home"
 mkdir -p "$home"
+run_as=()
+if [[ $(id -u) -eq 0 ]] && command -v runuser >/dev/null; then
+  run_as=(runuser -u nobody --)
+  chmod 755 "$root"
+  chown nobody "$home"
+fi
 status=0
-HOME="$home" XDG_CONFIG_HOME="" XDG_DATA_HOME="" QT_QPA_PLATFORM=offscreen \
+"${run_as[@]}" env HOME="$home" XDG_CONFIG_HOME="" XDG_DATA_HOME="" QT_QPA_PLATFORM=offscreen \
   TURNOVA_TEST_ANSWER_YES=1 TURNOVA_TEST_REPORT=/dev/null \
   timeout 30 "$root/usr/bin/turnova" >"$root/out" 2>"$root/err" || status=$?
 if [[ $status -ne 0 ]] || ! grep -q '^unsaved 0$' "$root/out"; then
@@ -45,6 +52,12 @@ if [[ $status -ne 0 ]] || ! grep -q '^unsaved 0$' "$root/out"; then
 fi
 if grep '^question:' "$root/err" >&2; then
   echo "Det udpakkede program viste en besked ved første start." >&2
+  exit 1
+fi
+# Pages a browser opens must not be in a hidden folder (a snap browser cannot read them).
+if [[ ${#run_as[@]} -gt 0 ]] && [[ ! -d "$home/Documents/Turnova/TempDir" ]]; then
+  echo "TempDir ligger ikke i en synlig mappe:" >&2
+  find "$home" >&2
   exit 1
 fi
 echo "Pakken er i orden ($(($(date +%s) - started)) s)."
