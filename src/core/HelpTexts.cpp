@@ -380,11 +380,13 @@ Der spørges, når du skifter mellem at skrive resultater og overførte tal.)txt
     R"txt(Logo:
 
 Hvert udprintet skema har et logo i overskriften. Vælg logoet i listen i
-boksen "Logo:"; listen viser alle GIF-billeder i programmets mappe.
+boksen "Logo:"; listen viser alle GIF-billeder i programmets mappe og
+Turnovas eget logo, som følger med programmet.
 Klubbens eget logo kan bruges: læg en GIF-fil i programmets mappe (se
 "Åben Installations mappe"), og start programmet igen, så kommer den med i
-listen. Logoet vises i 200 x 100 punkter, så brug et billede med de samme
-proportioner.
+listen. Er Turnova installeret som pakke, lægges filen i stedet i mappen
+Turnova i dokumentmappen, hvor også udskrifterne ligger. Logoet vises i
+200 x 100 punkter, så brug et billede med de samme proportioner.
 Det valgte logo kopieres som 'logo.gif' ved siden af de printede sider og
 gemmes i TRM-filen. Findes filen ikke, vises en meddelelse, og siderne
 printes uden logo.)txt",
