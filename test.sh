@@ -4,6 +4,7 @@
 #   2. the core and the CLI without Qt, and the benchmarks (build-nogui/)
 #   3. everything again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer                      (build-sanitize/)
+#   1b. the Debian package from build/, checked and started (scripts/package-test.sh)
 #   4. when clang is there, each fuzz target for a short while, from its
 #      corpus, with nothing to be found                (build-fuzz/)
 # and checks that the sources are formatted with .clang-format.
@@ -33,6 +34,11 @@ if command -v clang-format >/dev/null; then
 fi
 
 leg build
+
+# The Debian package made from build/, unpacked and started as a user gets it.
+echo "== package"
+scripts/package-test.sh build
+
 leg build-nogui -DTURNOVA_GUI=OFF -DTURNOVA_BENCH=ON
 leg build-sanitize -DTURNOVA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 

@@ -8,6 +8,9 @@ packages=(g++ make cmake qt6-base-dev libgl-dev qt6-translations-l10n)
 if [[ "${1:-}" == "--tests" ]]; then
   # chromium and python3 run the live-score control page in tests/browser.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format chromium python3)
+  # The package test: dpkg-shlibdeps for cpack, lintian and the checkers of
+  # the menu entry and the AppStream file.
+  packages+=(dpkg-dev lintian desktop-file-utils appstream)
 fi
 
 missing=()

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
 #include <memory>
 
@@ -20,6 +21,11 @@ std::filesystem::path localPath(const QString& path) {
 int main(int argc, char* argv[]) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Turnova"));
+  QApplication::setDesktopFileName(QStringLiteral("dk.turnova.Turnova"));
+  QIcon icon;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/turnova.png").arg(size));
+  QApplication::setWindowIcon(icon);
   turnova::ui::installDanishTranslation(qapp);
 
   std::unique_ptr<turnova::ui::QtDesktop> ownDesktop =
@@ -36,6 +42,7 @@ int main(int argc, char* argv[]) {
       localPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   app.configLocation.documentsFolder =
       localPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  app.configLocation.shippedFolder = turnova::shippedFolderOf(app.configLocation.programFolder);
 
   // Recovery files live apart from everything the organiser handles.
   app.autosave.start(app.configLocation.userDataFolder / "Autogem");

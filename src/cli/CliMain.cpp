@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 
+#include "Version.h"
 #include "cli/Arguments.h"
 #include "cli/BuildCommand.h"
 #include "cli/ExportCommand.h"
@@ -60,7 +61,8 @@ void printHelp(std::ostream& out) {
          "      (fra 1), individual: én fil pr. pulje, overview: oversigt) eller vinderlisten\n"
          "      (winners, --levels N pladser pr. pulje) i mappen DIR (standard: den\n"
          "      midlertidige mappe) med \"logo.gif\" ved siden af. --logo vælger logo-filen;\n"
-         "      ellers bruges TRM-filens logo fra TRM-filens mappe. Intet åbnes i en browser;\n"
+         "      ellers bruges TRM-filens logo fra TRM-filens mappe, eller standardlogoet, der\n"
+         "      følger med programmet. Intet åbnes i en browser;\n"
          "      de skrevne filer skrives på stdout. checkin skriver check-in listen,\n"
          "      pool-overview puljeoversigten, keys fordelingsnøglerne, match-list\n"
          "      kampnummerlisten, match-schedules kampskemaerne for alle puljer og\n"
@@ -107,7 +109,9 @@ void printHelp(std::ostream& out) {
          "      dem, og skriver stierne. --screens er den sidste pulje (fra 1) i hvert\n"
          "      skærmbillede; --names vælger club, full eller first; --delay er skiftepausen.\n"
          "  turnova-cli --help\n"
-         "      Viser denne tekst.\n\n"
+         "      Viser denne tekst.\n"
+         "  turnova-cli --version\n"
+         "      Viser programmets version.\n\n"
          "Afslutningskode: 0 filen er læst (build: puljerne er dannet), 1 læsningen eller\n"
          "puljedannelsen mislykkedes eller handlingen blev afvist, 2 forkerte argumenter.\n";
 }
@@ -119,6 +123,10 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "--help" || command == "-h" || command == "help") {
     printHelp(std::cout);
+    return kExitOk;
+  }
+  if (command == "--version") {
+    std::cout << "Turnova Ver. " << turnova::kProgramVersion << "\n";
     return kExitOk;
   }
   if (command == "build") return runBuild(argc, argv, 2, std::cout, std::cerr);

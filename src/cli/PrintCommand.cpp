@@ -8,11 +8,23 @@
 #include "html/HtmlText.h"
 #include "platform/ConsoleDesktop.h"
 #include "storage/AtomicWrite.h"
+#include "storage/C_Config.h"
 #include "text/Cp1252.h"
 #include "text/TextUtil.h"
 
 namespace turnova::cli {
 namespace fs = std::filesystem;
+
+namespace {
+
+// The folder of turnova-cli itself, where what came with it is found.
+fs::path ownProgramFolder() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : self.parent_path();
+}
+
+}  // namespace
 
 const char* const kPrintUsage =
     "turnova-cli print FILE.trm [--what "
@@ -49,6 +61,11 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
   } else {
     app.config.programFolder = fs::path(args.positional.front()).parent_path();
   }
+  // A logo the tournament's folder lacks may be the default one that came with the program.
+  if (const fs::path own = ownProgramFolder(); !own.empty()) app.config.shippedFolder = shippedFolderOf(own);
+  // A tournament without a logo of its own gets the default one, as at the window's first start.
+  if (app.logo.name().empty() && !app.config.findLogo(C_Config::kDefaultLogo).empty())
+    app.logo.setName(C_Config::kDefaultLogo);
 
   C_Deltager& d = app.deltager;
   if (d.rowCount() <= 2) {

@@ -26,8 +26,15 @@ void MainWindowController::FormActivate(const std::filesystem::path& programArgu
   if (activated_) return;
   activated_ = true;
   Settings& settings = s_.settings;
-  // The logo choice is offered only when the program has its configuration.
-  if (s_.config.Load(s_.configLocation, settings)) s_.logo.scanFolder(s_.config.programFolder);
+  // The logo choice is offered when the program has its configuration, and at
+  // the very first start when the default logo came with the program: the
+  // first printout then carries it and nothing is reported.
+  if (s_.config.Load(s_.configLocation, settings)) {
+    s_.logo.scanFolders(s_.config.logoFolders());
+  } else if (!s_.config.findLogo(C_Config::kDefaultLogo).empty()) {
+    s_.logo.setName(C_Config::kDefaultLogo);
+    s_.logo.scanFolders(s_.config.logoFolders());
+  }
   settings.RadioGroup_StaevneFormat = static_cast<int>(StaevneFormat::Par);
   s_.window.activeTab = Tab::Indstillinger;
   s_.deltager.setupHeader(true);

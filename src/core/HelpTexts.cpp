@@ -39,7 +39,7 @@ pulje med 4 par får 2 baner, en pulje med 5 par også 2 (ét par sidder over).
 banenumre.
 
 "Fastlås Bane-numre": banenumrene i deltagerlisten bliver stående, også når
-puljerne ændres bagefter. Brug det ved "sidste øjebliks" ændringer, når
+puljerne ændres bagefter. Brug det ved 'sidste øjebliks' ændringer, når
 banerne er meldt ud og ikke må flytte. Mens feltet er markeret, vises
 antallet af baner med rød baggrund.
 
@@ -54,7 +54,7 @@ for eksempel M1=4 eller A2=6. Rækkefølgen af linjerne er rækkefølgen af
 rækkerne i deltagerlisten. Mellemrum betyder intet, og store og små
 bogstaver er ens: m1 = 4 læses som M1=4.
 
-En række som M1K5=6 er blot en række mere: tilmeldte i rækken "M1K5"
+En række som M1K5=6 er blot en række mere: tilmeldte i rækken 'M1K5'
 kommer i egne puljer med 6 i hver.
 
 Puljerne i en række bliver så lige store som muligt: de er højst én fra
@@ -78,7 +78,7 @@ Standard er 5, og 2 for holdturnering, indtil du selv har skrevet i feltet.
 laves igen med den nye grænse.
 
 Der findes nøgler til puljer med 2 til 10 deltagere (2 til 9 hold); større
-puljer får teksten "Fordelingsnøgle ikke defineret".)txt",
+puljer får teksten 'Fordelingsnøgle ikke defineret'.)txt",
     // 4
     R"txt(Her ses det samlede antal deltagere, puljer og baner.
 
@@ -109,8 +109,8 @@ Typen bestemmer felterne i tekstfilen og kolonnerne i tabellerne. Vælg den
 før navnene indlæses; derefter er den låst. Ved "Hold turnering" vises
 boksen " Indledende Kampe: ", og grænsen for fordelingsnøgle bliver 2
 (medmindre du selv har skrevet i feltet).
-Et "Deltager Mix" stævne planlægges som "Enkeltmand" og konverteres
-bagefter (se hjælpen til "Deltager Mix").)txt",
+Et 'Deltager Mix' stævne planlægges som "Enkeltmand" og konverteres
+bagefter (se hjælpen til 'Deltager Mix').)txt",
     // 6
     R"txt(Tekstfilen med tilmeldte:
 
@@ -125,7 +125,7 @@ Eksempel (par):  Jens Hansen, Bo Nielsen, Vejle, M1
 
 Kommer et par i et normalt stævne fra to klubber, skrives begge klubber i
 klubfeltet med + imellem, for eksempel Vejle+Give.
-Rækken kan have en bemærkning efter et mellemrum, for eksempel "M2  Pil op";
+Rækken kan have en bemærkning efter et mellemrum, for eksempel 'M2  Pil op';
 kun teksten før mellemrummet bruges. Tomme linjer springes over, men tæller
 med i linjenumrene, så numrene passer med filen. Tegnene < og > fjernes.
 Filen kan gemmes som almindelig Windows-tekst eller som UTF-8 (med eller
@@ -234,7 +234,7 @@ Vinderlisten viser for hver pulje puljens navn og de bedst placerede med
 "Sidste Plads medtages": den sidste i puljen kommer også med.
 
 En pulje, der ikke er færdigspillet, vises kun med sit navn og teksten
-"(Puljen er ikke færdigspillet)". Listen åbnes i browseren, hvorfra den
+'(Puljen er ikke færdigspillet)'. Listen åbnes i browseren, hvorfra den
 kan printes. Kør gerne "Check Kamp resultater" på fanen "Avanceret" først.
 Vinderlisten kan også gemmes som tekstfil med "Vinderliste som tekstfil"
 på fanen "Avanceret".)txt",
@@ -243,27 +243,30 @@ på fanen "Avanceret".)txt",
 
 Sådan kører du et stævne fra start til slut:
 
-1. Fanen "Indstillinger": vælg "Stævne type", skriv titel og sted/dato, og
-   ret "Pulje størrelse" for rækkerne. Vælg, om banerne skal tælles opad
-   eller nedad, og grænsen for fordelingsnøgler.
-2. Klik på "Læs navne-text fil" og vælg tekstfilen med de tilmeldte.
-   Programmet danner puljerne og melder tomme felter, ens linjer og
-   ombyttede navne.
+1. Vælg "Stævne type" på fanen "Indstillinger", skriv titel og sted/dato
+   under "Stævnets navn", og ret "Pulje størrelse" for rækkerne. Vælg
+   under "Bane-numre", om banerne skal tælles opad eller nedad, og under
+   "Fordelingsnøgle", fra hvilken puljestørrelse skemaerne får en nøgle.
+2. Klik på "Læs navne-text fil" på fanen "Indstillinger", og vælg
+   tekstfilen med de tilmeldte. Programmet danner puljerne og melder tomme
+   felter, ens linjer og ombyttede navne.
 3. Tjek puljerne på fanen "Deltagerliste". Flyt spillere med træk og slip,
-   eller brug højre musetast for flere funktioner. "Vis Puljeoverblik"
-   viser antal og størrelse af puljerne. En tilmelding i forkert række kan
-   flyttes på fanen "Tilmeldingsliste"; "Gendan puljer" danner så puljerne
-   igen.
-4. Gem stævnet med "Gem i TRM-fil". Derefter gemmer "Opdatér gemt TRM-fil"
-   i samme fil med ét klik.
+   eller brug højre musetast for flere funktioner. "Vis Puljeoverblik" på
+   fanen "Print" viser antal og størrelse af puljerne. En tilmelding i
+   forkert række flyttes med "Ryk en række op" eller "Ryk en række ned" på
+   fanen "Tilmeldingsliste"; "Gendan puljer" danner så puljerne igen.
+4. Gem stævnet med "Gem i TRM-fil" på fanen "Indstillinger". Derefter
+   gemmer "Opdatér gemt TRM-fil" i samme fil med ét klik.
 5. Fanen "Print": print skemaerne med deres fordelingsnøgler og
    Check-in listen, så spillerne kan krydses af ved ankomst.
-6. Bruges kampnumre: klik "Dan Kampe i alle puljer" på fanen "Avanceret",
-   og print kampnummerlisten og spillernes personlige kampskemaer.
+6. Bruges kampnumre: klik "Dan Kampe i alle puljer" på fanen "Avanceret".
+   Print så kampnummerlisten med "Print Kampnummer liste" og spillernes
+   personlige kampskemaer med "Print Kamp Skema, alle puljer" på fanen
+   "Avanceret".
 7. Under spillet indtastes resultaterne på fanen "Skema", pulje for pulje,
    eller på fanen "Kamp nummer" ud fra kampnummeret. Stillingen regnes ud
    med det samme.
-8. Vis stillingen på en storskærm med Live Score (fanen "Avanceret").
+8. Vis stillingen på en storskærm med "Live Score" på fanen "Avanceret".
 9. Gem ofte: klik "Opdatér gemt TRM-fil" efter hver runde.
 10. Til sidst printes vinderlisten på fanen "Print". Skal de bedste videre
     til et finalestævne, skrives de i en ny navnefil med
@@ -291,7 +294,7 @@ stævnets titel og sted/dato. Oversigten viser også antal deltagere,
 klubber, puljer, baner og kampe og puljernes baner.
 Den er god til opslagstavlen og til at tjekke puljerne, før skemaerne
 printes.
-Kopierede puljer er mærket ("Returkamp"; kopieret pulje). Ved
+Kopierede puljer er mærket ('Returkamp'; kopieret pulje). Ved
 holdturnering står der, at de 2 første spillere på hvert hold udgør
 'Par-1', og de 2 sidste udgør 'Par-2'.)txt",
     // 17
@@ -320,7 +323,7 @@ fordelingsnøgle på fanen "Indstillinger" tæller hold.)txt",
     // 19
     R"txt(Deltager Mix:
 
-Et "Deltager Mix" stævne er et parstævne, hvor arrangøren sætter parrene
+Et 'Deltager Mix' stævne er et parstævne, hvor arrangøren sætter parrene
 sammen. (Det er ikke det samme som stævnetypen "4 mands mix".)
 1. Vælg "Enkeltmand" og f.eks. puljestørrelsen "8 (Deltager Mix)", og
    indlæs spillerne med én spiller pr. linje.
@@ -337,12 +340,12 @@ Resultater, kampnumre og banenumre følger ikke med over i de nye par.)txt",
 Efter et kvalifikationsstævne kan finalisterne skrives i en ny tekstfil,
 som indlæses i finalestævnet som en almindelig navnefil.
 1. Markér "Exporter Navne". Skemaerne på fanen "Skema" får nu en kolonne
-   "Finale Export".
+   'Finale Export'.
 2. Skriv 1 i kolonnen ud for hver deltager, der går videre.
 3. Markér "Exporter Point", hvis deres 20'ere og points skal med.
 4. Klik på "Eksporter til finale" og vælg navnet på den nye tekstfil.
 Rækken i den nye fil er det første ord i puljenavnet, f.eks. M1 fra
-"M1 Pulje 2"; har puljerne fået andre navne, så ret rækken i filen.
+'M1 Pulje 2'; har puljerne fået andre navne, så ret rækken i filen.
 En navnefil kan ikke rumme komma i et felt: et komma i et navn eller en
 klub skrives som mellemrum, og beskeden bagefter siger, i hvilke linjer.
 Med points får rækken et tillæg som #import(3:37). Når finalestævnets
@@ -377,12 +380,14 @@ Der spørges, når du skifter mellem at skrive resultater og overførte tal.)txt
     R"txt(Logo:
 
 Hvert udprintet skema har et logo i overskriften. Vælg logoet i listen i
-boksen "Logo:"; listen viser alle GIF-billeder i programmets mappe.
+boksen "Logo:"; listen viser alle GIF-billeder i programmets mappe og
+Turnovas eget logo, som følger med programmet.
 Klubbens eget logo kan bruges: læg en GIF-fil i programmets mappe (se
 "Åben Installations mappe"), og start programmet igen, så kommer den med i
-listen. Logoet vises i 200 x 100 punkter, så brug et billede med de samme
-proportioner.
-Det valgte logo kopieres som "logo.gif" ved siden af de printede sider og
+listen. Er Turnova installeret som pakke, lægges filen i stedet i mappen
+Turnova i dokumentmappen, hvor også udskrifterne ligger. Logoet vises i
+200 x 100 punkter, så brug et billede med de samme proportioner.
+Det valgte logo kopieres som 'logo.gif' ved siden af de printede sider og
 gemmes i TRM-filen. Findes filen ikke, vises en meddelelse, og siderne
 printes uden logo.)txt",
     // 24
@@ -423,7 +428,7 @@ til at lægge en finalepulje sidst i sin række.)txt",
     // 27
     R"txt(Placeringskolonnen:
 
-Kolonnen " PLAC:" i skemaet viser placeringen i puljen. Den vises normalt
+Kolonnen ' PLAC:' i skemaet viser placeringen i puljen. Den vises normalt
 først, når alle puljens resultater er indtastet, så ingen tager en
 foreløbig placering for den endelige. Markér "Vis" for at se placeringerne
 undervejs.
@@ -441,8 +446,8 @@ tekstfilen skal indlæses igen.
 1. Klik på linjen i tabellen.
 2. Klik på "Redigér markeret linje"; feltet viser klubben.
 3. Klik på "Ryk en række op" eller "Ryk en række ned". Rækken får et
-   " +" eller " -" efter sig som tegn på flytningen, og kolonnen
-   "Række, fra file" viser stadig den oprindelige række.
+   ' +' eller ' -' efter sig som tegn på flytningen, og kolonnen
+   'Række, fra file' viser stadig den oprindelige række.
 4. Knappen "Læs navne-text fil" hedder nu "Gendan puljer": klik på den for
    at danne puljerne igen med de flyttede tilmeldinger.
 
@@ -459,7 +464,7 @@ og resultater kan indtastes ud fra nummeret på fanen "Kamp nummer".
 er på plads.
 "Dan kampe i ændrede pulje(r)": giver nye og ændrede puljer numre uden at
 flytte de andre puljers numre. Er en pulje ny eller ændret, viser feltet
-med status "Ikke alle kampnumre dannet" med rødt.
+med status 'Ikke alle kampnumre dannet' med rødt.
 "Slet Kampnumre i den AktivePulje" og "Slet alle Kamp Numre" fjerner numre.
 "Print Kampnummer liste": alle kampe på én liste, til registrering.
 "Print Kamp Skema, alle puljer" og "Print skema for den aktive pulje": et
@@ -526,7 +531,7 @@ ikke kan passe:
 - en kamp uden en 20'er, eller en kamp med to 20'ere.
 Kampe, der ikke er spillet endnu, springes over. For hver fejl vises
 puljen og rækken og kolonnen i skemaet; klik "OK" for at lede videre eller
-"Annuller" for at stoppe. Findes intet, vises "Ingen fejl fundet".
+"Annuller" for at stoppe. Findes intet, vises 'Ingen fejl fundet'.
 Brug testen, før vinderlisten printes. Den kan ikke bruges ved
 "4 mands mix".)txt",
     // 35

@@ -19,18 +19,22 @@ void C_Logo::setName(const std::string& name) {
   settings_.ComboBox_Logo = name;
 }
 
-void C_Logo::scanFolder(const std::filesystem::path& folder) {
+void C_Logo::scanFolders(const std::vector<std::filesystem::path>& folders) {
   std::vector<std::string>& items = ComboBox_Logo_Items;
   items.clear();
   ComboBox_Logo_ItemIndex = -1;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (!entry.is_regular_file(error)) continue;
-    const std::string name = pathText(entry.path().filename());
-    if (text::upperCase(entry.path().extension().string()) == ".GIF") items.push_back(name);
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      if (!entry.is_regular_file(error)) continue;
+      const std::string name = pathText(entry.path().filename());
+      if (text::upperCase(entry.path().extension().string()) == ".GIF") items.push_back(name);
+    }
   }
-  // Directory listings come in no fixed order on every platform.
+  // Directory listings come in no fixed order on every platform; a name in
+  // two folders is one logo, the one found first.
   std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
   count_ = static_cast<int>(items.size());
   scanned_ = true;
   select();

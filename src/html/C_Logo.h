@@ -9,10 +9,9 @@ namespace turnova {
 class Desktop;
 struct Settings;
 
-// The logo picture of the schedule pages: a GIF file in the program's folder,
-// chosen in ComboBox_Logo. The chosen name is Settings::ComboBox_Logo (the
-// TRM file carries it); the offered names and the selection are the combo
-// box fields of Settings.
+// The logo picture of the schedule pages: a GIF file in the program's folder
+// (or one that came with the program), chosen in ComboBox_Logo. The chosen name is Settings::ComboBox_Logo
+// (the TRM file carries it); the offered names and the selection are the combo box fields of Settings.
 class C_Logo {
  public:
   C_Logo(Settings& settings, Desktop& desktop) : settings_(settings), desktop_(desktop) {}
@@ -27,9 +26,10 @@ class C_Logo {
   void setName(const std::string& name);
   int count() const { return count_; }
 
-  // Offers every GIF file of the folder (".gif" in any letter case), sorted
-  // by name, and selects the current name.
-  void scanFolder(const std::filesystem::path& folder);
+  // Offers every GIF file of the folders (".gif" in any letter case), each
+  // name once, sorted by name, and selects the current name.
+  void scanFolders(const std::vector<std::filesystem::path>& folders);
+  void scanFolder(const std::filesystem::path& folder) { scanFolders({folder}); }
   // Sets the name and selects it; a name that is not offered is reported and
   // stays set. Before the folder was scanned there is nothing to look in, so
   // nothing is reported.

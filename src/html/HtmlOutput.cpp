@@ -33,9 +33,8 @@ bool HtmlOutput::WriteAndOpenPage(const fs::path& path, bool copyLogo) {
 }
 
 void HtmlOutput::CopyLogoBeside(const fs::path& pagePath) {
-  const fs::path source = config_.programFolder / pathFromText(logo_.name());
-  std::error_code error;
-  if (logo_.name().empty() || !fs::is_regular_file(source, error)) {
+  const fs::path source = config_.findLogo(logo_.name());
+  if (source.empty()) {
     desktop_.showMessage("Logo filen kunne ikke åbnes!"_cp);
     return;
   }

@@ -1,5 +1,6 @@
 #include "storage/C_Config.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -44,6 +45,12 @@ ConfigLocation standardConfigLocation(const fs::path& programFolder) {
   return location;
 }
 
+fs::path shippedFolderOf(const fs::path& programFolder) {
+  std::error_code error;
+  const fs::path installed = (programFolder / ".." / "share" / "turnova").lexically_normal();
+  return fs::is_directory(installed, error) ? installed : programFolder;
+}
+
 static bool hasHiddenPart(const fs::path& path) {
   for (const fs::path& part : path) {
     const std::string name = part.string();
@@ -81,13 +88,16 @@ bool C_Config::Load(const ConfigLocation& location, Settings& settings) {
   const bool besideProgram = isWritableFolder(programFolder);
   const fs::path configFolder = besideProgram ? programFolder : location.userConfigFolder;
   const fs::path dataFolder = besideProgram ? programFolder : location.userDataFolder;
+  // The printouts and the live score are opened in a browser, and a browser
+  // packaged in a sandbox (snap) reads no hidden folder of the home folder:
+  // the page would stay blank. So the pages go to a folder the organiser sees.
+  ownFolder = dataFolder;
+  if (hasHiddenPart(dataFolder) && !location.documentsFolder.empty())
+    ownFolder = location.documentsFolder / "Turnova";
   configFile = configFolder / kFileName;
-  tempFolder = dataFolder / "TempDir";
-  liveScoreFolder = dataFolder / "LiveScoreDir";
-  // A browser packaged in a sandbox (snap) reads no hidden folder of the
-  // home folder, and the big screen would stay blank.
-  if (hasHiddenPart(liveScoreFolder) && !location.documentsFolder.empty())
-    liveScoreFolder = location.documentsFolder / "Turnova" / "LiveScoreDir";
+  tempFolder = ownFolder / "TempDir";
+  liveScoreFolder = ownFolder / "LiveScoreDir";
+  shippedFolder = location.shippedFolder.empty() ? programFolder : location.shippedFolder;
 
   std::error_code error;
   fs::create_directories(configFolder, error);
@@ -112,6 +122,25 @@ bool C_Config::Load(const ConfigLocation& location, Settings& settings) {
   DataDirName = pathFromText(value(content, "DataDirName"));
   settings.ComboBox_Logo = LogoFileName;
   return true;
+}
+
+std::vector<fs::path> C_Config::logoFolders() const {
+  std::vector<fs::path> folders;
+  for (const fs::path& folder : {programFolder, ownFolder, shippedFolder}) {
+    if (!folder.empty() && std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  }
+  return folders;
+}
+
+fs::path C_Config::findLogo(const std::string& name) const {
+  if (name.empty()) return {};
+  std::error_code error;
+  for (const fs::path& folder : logoFolders()) {
+    const fs::path file = folder / pathFromText(name);
+    if (fs::is_regular_file(file, error)) return file;
+  }
+  return {};
 }
 
 WriteResult C_Config::Save() const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "storage/AtomicWrite.h"
 
@@ -17,9 +18,17 @@ struct ConfigLocation {
   std::filesystem::path userConfigFolder;  // Turnova.ini when the program folder is read-only
   std::filesystem::path userDataFolder;    // TempDir and LiveScoreDir likewise
   std::filesystem::path documentsFolder;   // the first data folder
+  // What comes with the program: the default logo and the example files.
+  // Empty: the program folder.
+  std::filesystem::path shippedFolder;
 
   bool empty() const { return programFolder.empty(); }
 };
+
+// Where an installed program finds what comes with it: ../share/turnova
+// beside the folder of the program file (/usr/bin and /usr/share/turnova),
+// or the program folder itself when there is no such folder (a build folder).
+std::filesystem::path shippedFolderOf(const std::filesystem::path& programFolder);
 
 // The user's folders by the platform's conventions, from the environment:
 // %APPDATA%, %LOCALAPPDATA% and the documents folder on Windows, the XDG
@@ -38,6 +47,8 @@ class C_Config {
   std::filesystem::path configFile;
   std::filesystem::path tempFolder;       // TempDir
   std::filesystem::path liveScoreFolder;  // LiveScoreDir
+  std::filesystem::path ownFolder;        // where the organiser puts a club's logo
+  std::filesystem::path shippedFolder;    // the default logo and the examples
   std::filesystem::path TrmAlternativeFileName;
   std::filesystem::path TrmWriteFileName;
   std::filesystem::path TrmReadFileName;
@@ -51,6 +62,14 @@ class C_Config {
 
   // The five key lines, written whole over the old file. Does nothing before Load.
   WriteResult Save() const;
+
+  // The folders whose GIF files the logo list offers, in the order they are
+  // searched: the program folder, the organiser's own folder when the program
+  // cannot write beside itself, and what came with the program.
+  std::vector<std::filesystem::path> logoFolders() const;
+  // The logo file of that name in the first of the logo folders that has it;
+  // empty when none has.
+  std::filesystem::path findLogo(const std::string& name) const;
 
   // The value of a key in the text of a configuration file: after the first
   // "=" of the first line whose text before "=" is the key in any letter

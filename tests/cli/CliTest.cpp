@@ -2,6 +2,7 @@
 
 #include "CliRun.h"
 #include "DesktopTest.h"
+#include "Version.h"
 
 using namespace turnova::test;
 
@@ -9,6 +10,14 @@ TEST(Cli, HelpListsTheCommands) {
   const CliRun run = cli("--help");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("read-names FILE --type N"), std::string::npos);
+  EXPECT_NE(run.out.find("turnova-cli --version"), std::string::npos);
+}
+
+// The one version number of the build, as the window caption and the TRM file carry it.
+TEST(Cli, VersionIsTheProgramVersion) {
+  const CliRun run = cli("--version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("Turnova Ver. ") + turnova::kProgramVersion + "\n");
 }
 
 TEST(Cli, ReadNamesPrintsTheRegistrationListAsTabSeparatedUtf8) {

@@ -42,6 +42,32 @@ TEST(PrintCommand, WritesThePagesAndTheLogoWithoutOpeningThem) {
   EXPECT_EQ(cli("print " + quote(trm.string()) + " --what nogle").status, 2);
 }
 
+// A tournament without a logo of its own, or with the default one printed from
+// a folder without it, gets the default logo that came with the program.
+TEST(PrintCommand, TheDefaultLogoComesWithTheProgram) {
+  TempDir dir;
+  const auto trm = dir.path() / "cup.trm";
+  ASSERT_EQ(cli("build " + quote(example("par-utf8-bom.txt").string()) + " --type 0 --preset 0 -o " +
+                quote(trm.string()))
+                .status,
+            0);
+  const std::string shipped = readFile(fs::path(TURNOVA_CLI).parent_path() / "Logo2013NorvaSydvest.gif");
+  ASSERT_EQ(shipped.substr(0, 6), "GIF89a");
+  std::string named = readFile(trm);
+  const auto logoLine = named.find("<LogoFile/=>");
+  ASSERT_NE(logoLine, std::string::npos);
+  named.replace(logoLine, 12, "<LogoFile/=Logo2013NorvaSydvest.gif>");
+  const auto namedTrm = dir.write("standard.trm", named);
+
+  for (const fs::path& file : {trm, namedTrm}) {
+    const fs::path out = dir.path() / ("ud-" + file.stem().string());
+    const CliRun run = cli("print " + quote(file.string()) + " --out " + quote(out.string()));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << file;
+    EXPECT_EQ(readFile(out / "logo.gif"), shipped) << file;
+  }
+}
+
 TEST(PrintCommand, WritesTheKeysAndTheMatchPapers) {
   TempDir dir;
   // Two pools of six pairs: above the smallest pool size that gets a key.

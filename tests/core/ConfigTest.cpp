@@ -23,8 +23,8 @@ class Config : public ::testing::Test {
   // An application started from the program folder, as the window starts it.
   std::unique_ptr<Application> start(const fs::path& argument = {}) {
     auto app = std::make_unique<Application>(desktop);
-    app->configLocation = {program.path(), user.path() / "config", user.path() / "data",
-                           user.path() / "Documents"};
+    app->configLocation = {
+        program.path(), user.path() / "config", user.path() / "data", user.path() / "Documents", {}};
     app->mainWindow.FormActivate(argument);
     return app;
   }
@@ -77,12 +77,35 @@ TEST_F(Config, ReadOnlyProgramFolderUsesTheUserFolders) {
   const fs::path installed = program.write("turnova.exe", "");
   C_Config config;
   Settings settings;
-  config.Load({installed, user.path() / "config", user.path() / "data", user.path() / "Documents"}, settings);
+  config.Load({installed, user.path() / "config", user.path() / "data", user.path() / "Documents", {}},
+              settings);
   EXPECT_EQ(config.configFile, user.path() / "config" / "Turnova.ini");
   EXPECT_EQ(config.tempFolder, user.path() / "data" / "TempDir");
   EXPECT_TRUE(fs::is_directory(config.tempFolder));
   EXPECT_TRUE(config.Save());
   EXPECT_TRUE(fs::exists(user.path() / "config" / "Turnova.ini"));
+}
+
+// A browser in a sandbox (snap) cannot read a hidden folder of the home
+// folder: the printouts and the live score go where the organiser sees them.
+TEST_F(Config, PagesABrowserOpensAreNeverInAHiddenFolder) {
+  const fs::path installed = program.write("turnova", "");
+  const fs::path hidden = user.path() / ".local" / "share" / "turnova";
+  C_Config config;
+  Settings settings;
+  config.Load({installed, user.path() / ".config" / "turnova", hidden, user.path() / "Documents", {}},
+              settings);
+  EXPECT_EQ(config.configFile, user.path() / ".config" / "turnova" / "Turnova.ini");
+  EXPECT_EQ(config.tempFolder, user.path() / "Documents" / "Turnova" / "TempDir");
+  EXPECT_EQ(config.liveScoreFolder, user.path() / "Documents" / "Turnova" / "LiveScoreDir");
+  EXPECT_TRUE(fs::is_directory(config.tempFolder));
+}
+
+TEST_F(Config, ShippedFilesAreFoundBesideAnInstalledProgram) {
+  fs::create_directories(program.path() / "usr" / "bin");
+  EXPECT_EQ(shippedFolderOf(program.path() / "usr" / "bin"), program.path() / "usr" / "bin");
+  fs::create_directories(program.path() / "usr" / "share" / "turnova");
+  EXPECT_EQ(shippedFolderOf(program.path() / "usr" / "bin"), program.path() / "usr" / "share" / "turnova");
 }
 
 TEST_F(Config, WithoutALocationNothingTouchesTheDisk) {

@@ -246,7 +246,7 @@ TEST(Logo, StartWithConfigurationScansTheProgramFolder) {
   program.write("Klub.gif", "GIF");
   program.write("Logo2013NorvaSydvest.gif", "GIF");
   Application app(desktop);
-  app.configLocation = {program.path(), user.path(), user.path(), user.path()};
+  app.configLocation = {program.path(), user.path(), user.path(), user.path(), {}};
   app.mainWindow.FormActivate();
   EXPECT_EQ(app.logo.ComboBox_Logo_Items.size(), 2u);
   EXPECT_EQ(app.settings.ComboBox_Logo, "Klub.gif");
@@ -258,9 +258,38 @@ TEST(Logo, StartWithConfigurationScansTheProgramFolder) {
   bare.write("Turnova.ini", "TrmReadFileName=\r\n");
   ScriptedDesktop desktop2;
   Application app2(desktop2);
-  app2.configLocation = {bare.path(), user.path(), user.path(), user.path()};
+  app2.configLocation = {bare.path(), user.path(), user.path(), user.path(), {}};
   app2.mainWindow.FormActivate();
   EXPECT_TRUE(app2.logo.ComboBox_Logo_Items.empty());
   ASSERT_EQ(desktop2.messages.size(), 1u);
   EXPECT_EQ(desktop2.messages[0].text, "Logofilen \r\n'Logo2013NorvaSydvest.gif'\r\n er IKKE fundet!");
+}
+
+// The default logo comes with the program (in /usr/share/turnova when
+// installed): the very first start offers it beside the organiser's own GIF
+// files without a word, and the first printout carries it.
+TEST(Logo, FirstStartFindsTheDefaultLogoThatCameWithTheProgram) {
+  TempDir program, shipped, user, out;
+  program.write("Klub.gif", "GIF-klub");
+  shipped.write("Logo2013NorvaSydvest.gif", "GIF-standard");
+  for (int start = 1; start <= 2; ++start) {
+    ScriptedDesktop desktop;
+    Application app(desktop);
+    app.configLocation = {program.path(), user.path(), user.path(), user.path(), shipped.path()};
+    app.mainWindow.FormActivate();
+    EXPECT_EQ(app.logo.ComboBox_Logo_Items,
+              (std::vector<std::string>{"Klub.gif", "Logo2013NorvaSydvest.gif"}))
+        << "start " << start;
+    EXPECT_EQ(app.logo.name(), "Logo2013NorvaSydvest.gif") << "start " << start;
+    app.config.tempFolder = out.path();
+    app.htmlOutput.Memo_Temp.append("<p>a</p>");
+    EXPECT_TRUE(app.htmlOutput.WriteAndOpenPage(out.path() / "side.html", true));
+    EXPECT_EQ(readFile(out.path() / "logo.gif"), "GIF-standard") << "start " << start;
+    EXPECT_TRUE(desktop.messages.empty()) << "start " << start;
+    EXPECT_TRUE(app.mainWindow.FormCloseQuery());
+    // The configuration keeps its first-run form: no logo name of its own.
+    if (start == 1) {
+      EXPECT_EQ(readFile(program.path() / "Turnova.ini").substr(0, 15), "LogoFileName=\r\n");
+    }
+  }
 }

@@ -281,7 +281,8 @@ TEST(LiveScoreFolder, IsNoHiddenFolder) {
   Settings settings;
   C_Config config;
   config.Load(location, settings);
-  EXPECT_EQ(config.tempFolder, location.userDataFolder / "TempDir");
+  // The printouts are opened in the browser as well.
+  EXPECT_EQ(config.tempFolder, home.path() / "Documents" / "Turnova" / "TempDir");
   EXPECT_EQ(config.liveScoreFolder, home.path() / "Documents" / "Turnova" / "LiveScoreDir");
 }
 

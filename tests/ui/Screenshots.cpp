@@ -27,7 +27,8 @@ int main(int argc, char* argv[]) {
   int shot = 0;
   auto shoot = [&](const QString& what) {
     QTest::qWait(200);
-    const QString name = QStringLiteral("%1-%2").arg(++shot).arg(what);
+    // File names without blanks, so the user guide can link them as they are.
+    const QString name = QStringLiteral("%1-%2").arg(++shot).arg(QString(what).replace(u' ', u'-'));
     window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
   };
   shoot(QStringLiteral("start"));
@@ -56,7 +57,7 @@ int main(int argc, char* argv[]) {
   shootWindow("Form_Rediger", QStringLiteral("rediger"));
   app.participants.Form_Rediger.visible = false;
   app.participants.Form_Bane_Calc.open(5, 1);
-  shootWindow("Form_Bane_Calc", QStringLiteral("ny pulje"));
+  shootWindow("Form_Bane_Calc", QStringLiteral("ny-pulje"));
   app.participants.Form_Bane_Calc.Button_CloseClick();
   window.refresh();
 
