@@ -10,6 +10,7 @@
 #include "cli/ProgressCommand.h"
 #include "cli/ReadNamesCommand.h"
 #include "cli/ResultCommand.h"
+#include "cli/ServeCommand.h"
 #include "cli/TrmCommands.h"
 
 namespace {
@@ -106,6 +107,12 @@ void printHelp(std::ostream& out) {
          "      Skriver live score-siderne som \"Start LiveScore\" i mappen DIR uden at åbne\n"
          "      dem, og skriver stierne. --screens er den sidste pulje (fra 1) i hvert\n"
          "      skærmbillede; --names vælger club, full eller first; --delay er skiftepausen.\n"
+         "  "
+      << turnova::cli::kServeUsage
+      << "\n"
+         "      Deler live score-siderne, telefonsiden /m og stillingen /standings.json på\n"
+         "      netværket (standard: port 8080 på alle adresser) og indlæser filen igen,\n"
+         "      når den ændres. Kører til Ctrl+C (SIGINT) eller SIGTERM.\n"
          "  turnova-cli --help\n"
          "      Viser denne tekst.\n\n"
          "Afslutningskode: 0 filen er læst (build: puljerne er dannet), 1 læsningen eller\n"
@@ -168,6 +175,13 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
     return runLiveScore(*args, std::cout, std::cerr);
+  }
+  if (command == "serve") {
+    if (!args) {
+      std::cerr << "Et tilvalg mangler sin værdi.\nBrug: " << kServeUsage << "\n";
+      return kExitUsage;
+    }
+    return runServe(*args, std::cout, std::cerr);
   }
   if (command == "read-names") {
     if (!args) {
