@@ -9,6 +9,7 @@ std::string_view phonePage() {
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Resultater</title>
+<link rel="icon" href="data:,">
 <link rel="stylesheet" href="m.css">
 <script src="m.js" defer></script>
 </head>
@@ -37,16 +38,21 @@ input { width: 100%; font-size: 22px; padding: 10px; margin: 4px 0 6px; border: 
 input:focus { outline: 4px solid #0047ab; outline-offset: 1px; }
 #status { margin: 0; font-size: 16px; color: #222; }
 #status.stale { color: #fff; background: #a00000; padding: 4px 8px; font-weight: bold; }
-main { padding: 4px 8px 24px; }
+main { padding: 4px 6px 24px; }
 section { margin: 14px 0 0; }
 h2 { font-size: 22px; margin: 0; padding: 6px 8px; background: #000; color: #fff; }
-table { width: 100%; border-collapse: collapse; }
-th, td { border: 2px solid #000; padding: 6px 5px; text-align: center; vertical-align: middle; }
-th { font-size: 15px; background: #e6e6e6; }
-td.name { text-align: left; }
-td.name b { display: block; font-size: 19px; }
-td.name span { display: block; font-size: 16px; color: #222; }
-td.place { font-size: 24px; font-weight: bold; width: 2.2em; }
+table { width: 100%; border-collapse: collapse; table-layout: fixed; }
+th, td { border: 2px solid #000; padding: 6px 3px; text-align: center; vertical-align: middle; }
+th { font-size: 13px; padding: 6px 1px; background: #e6e6e6; }
+th.place { width: 36px; }
+th.played { width: 56px; }
+th.points { width: 50px; }
+th.twenties { width: 52px; }
+td { font-size: 19px; }
+td.name { text-align: left; padding-left: 6px; overflow-wrap: anywhere; }
+td.name b { display: block; font-size: 19px; line-height: 1.25; }
+td.name span { display: block; font-size: 16px; color: #222; margin-top: 2px; }
+td.place { font-size: 24px; font-weight: bold; }
 tr.winner td { background: #c8f0b0; }
 tr.match td.name { background: #ffe45c; }
 #none { padding: 0 12px; font-weight: bold; }
@@ -96,7 +102,8 @@ std::string_view phoneScript() {
       section.appendChild(element("h2", pool.name));
       var table = element("table");
       var head = element("tr");
-      ["Plads", "Navn", "Kampe", "Point", "20'ere"].forEach(function (h) { head.appendChild(element("th", h)); });
+      [["Nr.", "place"], ["Navn", "name"], ["Kampe", "played"], ["Point", "points"], ["20'ere", "twenties"]]
+        .forEach(function (h) { head.appendChild(element("th", h[0], h[1])); });
       table.appendChild(head);
       pool.lines.forEach(function (line) {
         var classes = [];
@@ -105,7 +112,10 @@ std::string_view phoneScript() {
         var row = element("tr", null, classes.join(" "));
         row.appendChild(element("td", line.place >= 0 ? line.place : "", "place"));
         var name = element("td", null, "name");
-        name.appendChild(element("b", line.players || line.name));
+        // One player to a line: a name is never broken in two.
+        String(line.players || line.name).split(" / ").forEach(function (player) {
+          name.appendChild(element("b", player));
+        });
         if (line.club && line.club !== line.players) name.appendChild(element("span", line.club));
         row.appendChild(name);
         row.appendChild(element("td", line.played + "/" + line.matches));
