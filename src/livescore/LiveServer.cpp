@@ -210,6 +210,10 @@ class GuardedServer final : public httplib::Server {
     });
   }
 
+  // The library listens with a queue of 5 connections; a club house of
+  // phones asking at once would have the rest wait a second for a retry.
+  void widenBacklog() { ::listen(svr_sock_, 128); }
+
   // One request from `stream`, as a connection brings it.
   bool answerOne(httplib::Stream& stream) {
     bool closed = false;
@@ -319,6 +323,7 @@ bool LiveServer::start(const LiveServerOptions& options, std::string& error) {
     return false;
   }
   GuardedServer* const raw = server.get();
+  raw->widenBacklog();
   impl_->thread = std::thread([raw] { raw->listen_after_bind(); });
   // stop() only reaches a server that has begun to listen.
   const auto until = Clock::now() + std::chrono::seconds(5);
