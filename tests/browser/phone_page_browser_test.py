@@ -57,6 +57,7 @@ def main():
         browser = Browser(chromium, os.path.join(work, "profile"))
         try:
             phone(browser, options, trm, base)
+            big_screen(browser, base)
         finally:
             browser.close()
     finally:
@@ -131,6 +132,17 @@ def phone(browser, options, trm, base):
         (e.get("method") == "Log.entryAdded" and e["params"]["entry"]["level"] == "error"))]
     check(not problems, "no script error or blocked resource: %s" % problems[:2])
     browser.send("Target.closeTarget", {"targetId": target})
+
+
+def big_screen(browser, base):
+    """A second computer at the big screen runs the slide show from the server."""
+    control = browser.send("Target.createTarget", {"url": base + "/"})["targetId"]
+    window = wait_for(lambda: [p for p in browser.pages() if p["url"] == base + "/LiveScore_1.html"], 5)
+    check(bool(window), "the served control page opens the pool window from the server")
+    session = browser.send("Target.attachToTarget", {"targetId": control, "flatten": True})["sessionId"]
+    shown = wait_for(lambda: browser.evaluate(session, "document.getElementById('IDfilename').value"), 3)
+    check(shown == "LiveScore_1.html", "the control page's own script runs under the policy: %r" % shown)
+    browser.send("Target.closeTarget", {"targetId": control})
 
 
 if __name__ == "__main__":
