@@ -113,8 +113,13 @@ void LiveScorePanelModel::CheckBox_DelNetvaerkClick(bool on) {
     return;
   }
   CheckBox_DelNetvaerk = true;
-  for (const std::string& address : localNetworkAddresses())
-    phoneUrls.push_back(phonePageUrl(address, *port));
+  // Bound to one address, the phones find it there only.
+  if (shareBindAddress == "0.0.0.0") {
+    for (const std::string& address : localNetworkAddresses())
+      phoneUrls.push_back(phonePageUrl(address, *port));
+  } else {
+    phoneUrls.push_back(phonePageUrl(shareBindAddress, *port));
+  }
   if (!phoneUrls.empty()) phoneQr = encodeQr(phoneUrls.front());
 }
 

@@ -152,8 +152,12 @@ class LiveScoreWindowTest : public QObject {
     QVERIFY(phone);
     QCOMPARE(phone->status, 200);
     QVERIFY(client.Get("/standings.json")->body.find("\"pools\":[\n{") != std::string::npos);
-    // The QR code of the phone page shows when the computer has a network.
-    QCOMPARE(child<QLabel>(panel(), "Label_Qr")->isVisible(), !app->Form_LiveScore_Ctrl.phoneUrls.empty());
+    // The phone page's address on the chosen network, and its QR code.
+    QCOMPARE(app->Form_LiveScore_Ctrl.phoneUrls,
+             std::vector<std::string>{"http://127.0.0.1:" + std::to_string(takenPort) + "/m"});
+    QVERIFY(child<QLabel>(panel(), "Label_Qr")->isVisible());
+    QVERIFY(child<QLabel>(panel(), "Label_PhoneUrls")->text().contains(QStringLiteral("127.0.0.1")));
+    QVERIFY(child<QAbstractButton>(panel(), "Button_PrintQr")->isEnabled());
 
     click("Button_LiveScorePause");
     QVERIFY(!box->isChecked());
