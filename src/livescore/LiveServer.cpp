@@ -218,8 +218,10 @@ class GuardedServer final : public httplib::Server {
   bool answerOne(httplib::Stream& stream) {
     bool closed = false;
     return process_request(stream, true, closed, [](httplib::Request& request) {
-      // Answers are never compressed: one body, one strong tag.
+      // Answers are whole and never compressed: one body, one strong tag.
+      // (A range would otherwise go out as a part under status 200.)
       request.headers.erase("Accept-Encoding");
+      request.ranges.clear();
     });
   }
 

@@ -318,6 +318,10 @@ TEST(LiveServer, AnswerRawGoesThroughTheSameRouting) {
   EXPECT_EQ(statusOf(answer), 200);
   EXPECT_EQ(answer.substr(answer.size() - 5), "phone");
   EXPECT_EQ(statusOf(server.answerRaw("GET /%2e%2e/m HTTP/1.1\r\n\r\n")), 404);
+  // Every answer is the whole resource under its tag.
+  const std::string ranged = server.answerRaw("GET /m HTTP/1.1\r\nRange: bytes=1-3\r\n\r\n");
+  EXPECT_EQ(statusOf(ranged), 200);
+  EXPECT_EQ(ranged.substr(ranged.size() - 7), "\r\nphone");
 }
 
 TEST(QrCode, HasTheFinderPatternsInThreeCorners) {
