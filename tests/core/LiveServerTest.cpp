@@ -19,6 +19,7 @@
 #include "livescore/LiveSite.h"
 #include "livescore/LocalAddresses.h"
 #include "livescore/QrCode.h"
+#include "storage/C_Config.h"
 
 using namespace turnova;
 using namespace turnova::test;
@@ -250,6 +251,21 @@ TEST_F(LiveServerTest, ClearingTheTournamentStopsTheServer) {
   app.clearTournament();
   EXPECT_FALSE(app.liveShare.running());
   EXPECT_FALSE(client().Get("/m"));
+}
+
+TEST_F(LiveServerTest, QrPrintoutHoldsTheCodeAndTheAddressOnAnA4Sheet) {
+  TempDir out;
+  app.config.tempFolder = out.path();
+  ASSERT_TRUE(app.printQrCode.Print("http://192.168.1.20:8080/m"));
+  EXPECT_EQ(desktop.opened, std::vector<std::filesystem::path>{out.path() / "QR-kode.html"});
+  const std::string page = readFile(out.path() / "QR-kode.html");
+  EXPECT_NE(page.find("<title> QR-kode til resultater </title>"), std::string::npos);
+  EXPECT_NE(page.find("@page { size: A4 portrait;"), std::string::npos);
+  EXPECT_NE(page.find("<p class=\"name\">Vejle \xC3\x85"
+                      "bent</p>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<p class=\"url\">http://192.168.1.20:8080/m</p>"), std::string::npos);
+  EXPECT_NE(page.find(qrSvg(*encodeQr("http://192.168.1.20:8080/m"), 600)), std::string::npos);
 }
 
 TEST(LiveServer, ASilentClientCannotHoldTheOnlyThread) {
