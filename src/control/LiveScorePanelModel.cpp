@@ -123,6 +123,13 @@ void LiveScorePanelModel::CheckBox_DelNetvaerkClick(bool on) {
   if (!phoneUrls.empty()) phoneQr = encodeQr(phoneUrls.front());
 }
 
+std::vector<std::string> LiveScorePanelModel::bindChoices() const {
+  std::vector<std::string> choices{"0.0.0.0"};
+  for (const std::string& address : localNetworkAddresses()) choices.push_back(address);
+  choices.emplace_back("127.0.0.1");
+  return choices;
+}
+
 void LiveScorePanelModel::Button_PrintQrClick() {
   if (Button_PrintQr_Enabled()) printQr_.Print(phoneUrls.front());
 }

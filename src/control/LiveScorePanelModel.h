@@ -71,8 +71,11 @@ class LiveScorePanelModel {
   // --- "Del på netværket": the pages and the phone page on the local network ---
   bool CheckBox_DelNetvaerk = false;
   std::string Edit_Port = "8080";
-  // Every network of this computer; the tests keep to loopback.
+  // Where the server listens: every network of this computer ("0.0.0.0"),
+  // one of its addresses, or this computer alone ("127.0.0.1").
   std::string shareBindAddress = "0.0.0.0";
+  // The addresses to choose from, every network first, this computer last.
+  std::vector<std::string> bindChoices() const;
   // The phone page's address on each network of this computer (UTF-8), and
   // the QR code of the first.
   std::vector<std::string> phoneUrls;

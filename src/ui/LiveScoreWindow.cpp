@@ -158,6 +158,10 @@ QGroupBox* LiveScoreWindow::shareGroup() {
   CheckBox_DelNetvaerk = named(new QCheckBox(u("Del på netværket"), share), "CheckBox_DelNetvaerk");
   Edit_Port = named(new QLineEdit(share), "Edit_Port");
   Edit_Port->setMaximumWidth(80);
+  ComboBox_Bind = named(new QComboBox(share), "ComboBox_Bind");
+  ComboBox_Bind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  connect(ComboBox_Bind, &QComboBox::activated, this,
+          [this](int index) { model_.shareBindAddress = fromQ(ComboBox_Bind->itemData(index).toString()); });
   Label_PhoneUrls = named(new QLabel(share), "Label_PhoneUrls");
   Label_PhoneUrls->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Label_Qr = named(new QLabel(share), "Label_Qr");
@@ -174,9 +178,11 @@ QGroupBox* LiveScoreWindow::shareGroup() {
   layout->addWidget(CheckBox_DelNetvaerk, 0, 0);
   layout->addWidget(new QLabel(u("Port:"), share), 0, 1, Qt::AlignRight);
   layout->addWidget(Edit_Port, 0, 2);
-  layout->addWidget(Label_PhoneUrls, 1, 0, 1, 3);
-  layout->addWidget(Label_Qr, 0, 3, 3, 1);
-  layout->addWidget(Button_PrintQr, 2, 0, 1, 3);
+  layout->addWidget(new QLabel(u("Lyt på:"), share), 1, 0);
+  layout->addWidget(ComboBox_Bind, 1, 1, 1, 2);
+  layout->addWidget(Label_PhoneUrls, 2, 0, 1, 3);
+  layout->addWidget(Label_Qr, 0, 3, 4, 1);
+  layout->addWidget(Button_PrintQr, 3, 0, 1, 3);
   layout->setColumnStretch(0, 1);
   return share;
 }
@@ -185,6 +191,23 @@ void LiveScoreWindow::refreshShare() {
   CheckBox_DelNetvaerk->setChecked(model_.CheckBox_DelNetvaerk);
   setText(Edit_Port, model_.Edit_Port);
   Edit_Port->setEnabled(!model_.CheckBox_DelNetvaerk);
+  {
+    // The networks of the moment: a laptop may have joined one since.
+    const QSignalBlocker blocker(ComboBox_Bind);
+    ComboBox_Bind->clear();
+    for (const std::string& address : model_.bindChoices()) {
+      const QString text = QString::fromStdString(address);
+      ComboBox_Bind->addItem(address == "0.0.0.0"     ? u("Alle netværk")
+                             : address == "127.0.0.1" ? u("Kun denne computer")
+                                                      : text,
+                             text);
+    }
+    const int chosen = ComboBox_Bind->findData(QString::fromStdString(model_.shareBindAddress));
+    // An address of a network that went: every network again.
+    if (chosen < 0 && !model_.CheckBox_DelNetvaerk) model_.shareBindAddress = "0.0.0.0";
+    ComboBox_Bind->setCurrentIndex(std::max(chosen, 0));
+    ComboBox_Bind->setEnabled(!model_.CheckBox_DelNetvaerk);
+  }
   Button_PrintQr->setEnabled(model_.Button_PrintQr_Enabled());
   QString urls;
   if (model_.CheckBox_DelNetvaerk) {

@@ -57,6 +57,7 @@ class LiveScoreWindow : public QWidget {
   QPushButton* Button_LiveScorePause;
   QCheckBox* CheckBox_DelNetvaerk;
   QLineEdit* Edit_Port;
+  QComboBox* ComboBox_Bind;
   QLabel* Label_PhoneUrls;
   QLabel* Label_Qr;
   QPushButton* Button_PrintQr;

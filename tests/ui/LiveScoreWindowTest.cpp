@@ -115,7 +115,12 @@ class LiveScoreWindowTest : public QObject {
     child<QAbstractButton>(child<QWidget>(window.get(), "TabSheet_Advanced"), "Button_liveScore_Open")
         ->click();
     click("Button_LiveScore_Init");
-    app->Form_LiveScore_Ctrl.shareBindAddress = "127.0.0.1";
+    // This computer alone, chosen in the list.
+    auto* bind = child<QComboBox>(panel(), "ComboBox_Bind");
+    QCOMPARE(bind->currentText(), QStringLiteral("Alle netværk"));
+    QCOMPARE(bind->itemText(bind->count() - 1), QStringLiteral("Kun denne computer"));
+    emit bind->activated(bind->count() - 1);
+    QCOMPARE(app->Form_LiveScore_Ctrl.shareBindAddress, std::string("127.0.0.1"));
     auto* box = child<QCheckBox>(panel(), "CheckBox_DelNetvaerk");
     auto* port = child<QLineEdit>(panel(), "Edit_Port");
     QVERIFY(!box->isChecked());
