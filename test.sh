@@ -48,10 +48,10 @@ if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null && command -v clan
   echo "== build-fuzz: each target for ${fuzz_seconds}s"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTURNOVA_FUZZ=ON -DTURNOVA_GUI=OFF -DTURNOVA_TESTS=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build-fuzz -j"$jobs" --target fuzz_trm_reader fuzz_names_file
+  cmake --build build-fuzz -j"$jobs" --target fuzz_trm_reader fuzz_names_file fuzz_live_request
   # A fixed seed and a bounded number of runs make the leg repeatable: the
   # same inputs on every machine, cut short only by the time limit on a slow one.
-  for target in trm:fuzz_trm_reader:15000 names:fuzz_names_file:1000000; do
+  for target in trm:fuzz_trm_reader:15000 names:fuzz_names_file:1000000 live:fuzz_live_request:200000; do
     IFS=: read -r corpus name runs <<<"$target"
     program=build-fuzz/fuzz/$name
     # New inputs go to a scratch folder; the corpus in the sources stays as it is.

@@ -12,6 +12,7 @@
 
 #include "BenchDesktop.h"
 #include "core/Application.h"
+#include "livescore/LiveSite.h"
 #include "platform/FileRead.h"
 #include "schedule/PoolResults.h"
 #include "text/Literal.h"
@@ -117,5 +118,20 @@ void BM_LiveScorePagesAssembled(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LiveScorePagesAssembled)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// What the user-interface thread does for the phones after a result: the
+// whole shared site (screen pages, control page, phone page, standings
+// document) built anew and handed to the server.
+void BM_LiveSiteBuilt(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(buildLiveSite(f.app.liveScore, f.app.deltager, f.app.settings));
+  }
+}
+BENCHMARK(BM_LiveSiteBuilt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 set -euo pipefail
 
 packages=(g++ make cmake qt6-base-dev libgl-dev qt6-translations-l10n)
+# The live score's web server and the QR code of its phone page.
+packages+=(pkg-config libcpp-httplib-dev libqrencode-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   # chromium and python3 run the live-score control page in tests/browser.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format chromium python3)

@@ -11,6 +11,7 @@
 #include "cli/ProgressCommand.h"
 #include "cli/ReadNamesCommand.h"
 #include "cli/ResultCommand.h"
+#include "cli/ServeCommand.h"
 #include "cli/TrmCommands.h"
 
 namespace {
@@ -108,6 +109,12 @@ void printHelp(std::ostream& out) {
          "      Skriver live score-siderne som \"Start LiveScore\" i mappen DIR uden at åbne\n"
          "      dem, og skriver stierne. --screens er den sidste pulje (fra 1) i hvert\n"
          "      skærmbillede; --names vælger club, full eller first; --delay er skiftepausen.\n"
+         "  "
+      << turnova::cli::kServeUsage
+      << "\n"
+         "      Deler live score-siderne, telefonsiden /m og stillingen /standings.json på\n"
+         "      netværket (standard: port 8080 på alle adresser) og indlæser filen igen,\n"
+         "      når den ændres. Kører til Ctrl+C (SIGINT) eller SIGTERM.\n"
          "  turnova-cli --help\n"
          "      Viser denne tekst.\n"
          "  turnova-cli --version\n"
@@ -176,6 +183,13 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
     return runLiveScore(*args, std::cout, std::cerr);
+  }
+  if (command == "serve") {
+    if (!args) {
+      std::cerr << "Et tilvalg mangler sin værdi.\nBrug: " << kServeUsage << "\n";
+      return kExitUsage;
+    }
+    return runServe(*args, std::cout, std::cerr);
   }
   if (command == "read-names") {
     if (!args) {

@@ -5,9 +5,13 @@
 #include "core/C_Deltager.h"
 #include "core/HelpTexts.h"
 #include "core/Settings.h"
+#include "html/C_Print_QrCode.h"
 #include "livescore/C_LiveScore.h"
+#include "livescore/LiveShare.h"
+#include "livescore/LocalAddresses.h"
 #include "platform/Desktop.h"
 #include "storage/C_Config.h"
+#include "text/Cp1252.h"
 #include "text/Literal.h"
 #include "text/TextUtil.h"
 
@@ -16,10 +20,13 @@ using namespace literals;
 using text::intToStr;
 
 LiveScorePanelModel::LiveScorePanelModel(Settings& settings, C_Deltager& deltager, C_LiveScore& liveScore,
+                                         LiveShare& liveShare, C_Print_QrCode& printQr,
                                          const C_Config& config, Desktop& desktop, ChangeSignal& changes)
     : settings_(settings),
       deltager_(deltager),
       liveScore_(liveScore),
+      liveShare_(liveShare),
+      printQr_(printQr),
       config_(config),
       desktop_(desktop),
       listener_(changes, [this](const TournamentChange& change) { heard(change); }) {}
@@ -30,6 +37,7 @@ void LiveScorePanelModel::heard(const TournamentChange& change) {
     started = false;
     selectedScreen = 0;
     screenItems.clear();
+    stopSharing();
   }
 }
 
@@ -54,7 +62,7 @@ void LiveScorePanelModel::FormShow() {
 }
 
 int LiveScorePanelModel::pauseDelay() const {
-  return std::clamp(text::toIntDef(settings_.Edit_PauseDelay, 3), 1, 60);
+  return pauseDelayOf(settings_);
 }
 
 void LiveScorePanelModel::Button_LiveScore_InitClick() {
@@ -76,6 +84,54 @@ void LiveScorePanelModel::Button_LiveScorePauseClick() {
       "Kontrolpanel kører videre"_cp, Buttons::Ok);
   liveScore_.Pause();
   started = false;
+  // The phones follow the live score: paused, it is no longer shared.
+  stopSharing();
+}
+
+void LiveScorePanelModel::stopSharing() {
+  liveShare_.stop();
+  CheckBox_DelNetvaerk = false;
+  phoneUrls.clear();
+  phoneQr.reset();
+}
+
+void LiveScorePanelModel::Edit_PortChange(const std::string& text) {
+  Edit_Port = text;
+}
+
+void LiveScorePanelModel::CheckBox_DelNetvaerkClick(bool on) {
+  stopSharing();
+  if (!on) return;
+  const auto port = text::toInt(text::trim(Edit_Port));
+  if (!port || *port < 1 || *port > 65535) {
+    desktop_.messageBox("Porten skal være et tal fra 1 til 65535."_cp, "Fejl", Buttons::Ok);
+    return;
+  }
+  std::string error;
+  if (!liveShare_.start(*port, shareBindAddress, error)) {
+    desktop_.messageBox(text::utf8ToCp1252(error), "Fejl", Buttons::Ok);
+    return;
+  }
+  CheckBox_DelNetvaerk = true;
+  // Bound to one address, the phones find it there only.
+  if (shareBindAddress == "0.0.0.0") {
+    for (const std::string& address : localNetworkAddresses())
+      phoneUrls.push_back(phonePageUrl(address, *port));
+  } else {
+    phoneUrls.push_back(phonePageUrl(shareBindAddress, *port));
+  }
+  if (!phoneUrls.empty()) phoneQr = encodeQr(phoneUrls.front());
+}
+
+std::vector<std::string> LiveScorePanelModel::bindChoices() const {
+  std::vector<std::string> choices{"0.0.0.0"};
+  for (const std::string& address : localNetworkAddresses()) choices.push_back(address);
+  choices.emplace_back("127.0.0.1");
+  return choices;
+}
+
+void LiveScorePanelModel::Button_PrintQrClick() {
+  if (Button_PrintQr_Enabled()) printQr_.Print(phoneUrls.front());
 }
 
 void LiveScorePanelModel::Edit_TextSizeChange(const std::string& text) {

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/TournamentChange.h"
+#include "livescore/QrCode.h"
 
 namespace turnova {
 
 class C_Config;
 class C_Deltager;
 class C_LiveScore;
+class C_Print_QrCode;
 class Desktop;
+class LiveShare;
 struct Settings;
 
 // "Live Score opsætning": how the standings look on the big screen, how the
@@ -19,8 +23,9 @@ struct Settings;
 // the rest is the window's own state. Texts are Windows-1252.
 class LiveScorePanelModel {
  public:
-  LiveScorePanelModel(Settings& settings, C_Deltager& deltager, C_LiveScore& liveScore,
-                      const C_Config& config, Desktop& desktop, ChangeSignal& changes);
+  LiveScorePanelModel(Settings& settings, C_Deltager& deltager, C_LiveScore& liveScore, LiveShare& liveShare,
+                      C_Print_QrCode& printQr, const C_Config& config, Desktop& desktop,
+                      ChangeSignal& changes);
 
   bool visible = false;
   std::string Edit_Pulje_Nr = "1";
@@ -63,6 +68,24 @@ class LiveScorePanelModel {
   // The pause delay a start uses: the field as a number (3 when none), 1 to 60.
   int pauseDelay() const;
 
+  // --- "Del på netværket": the pages and the phone page on the local network ---
+  bool CheckBox_DelNetvaerk = false;
+  std::string Edit_Port = "8080";
+  // Where the server listens: every network of this computer ("0.0.0.0"),
+  // one of its addresses, or this computer alone ("127.0.0.1").
+  std::string shareBindAddress = "0.0.0.0";
+  // The addresses to choose from, every network first, this computer last.
+  std::vector<std::string> bindChoices() const;
+  // The phone page's address on each network of this computer (UTF-8), and
+  // the QR code of the first.
+  std::vector<std::string> phoneUrls;
+  std::optional<QrCode> phoneQr;
+  bool Button_PrintQr_Enabled() const { return CheckBox_DelNetvaerk && !phoneUrls.empty(); }
+  void CheckBox_DelNetvaerkClick(bool on);
+  void Edit_PortChange(const std::string& text);
+  // "QR-kode til resultater": the printout for the club house door.
+  void Button_PrintQrClick();
+
  private:
   void clampPoolNumber();
   void showPoolName();
@@ -70,10 +93,13 @@ class LiveScorePanelModel {
   void warnRestartNeeded();
   void refuse(const std::string& text);
   void heard(const TournamentChange& change);
+  void stopSharing();
 
   Settings& settings_;
   C_Deltager& deltager_;
   C_LiveScore& liveScore_;
+  LiveShare& liveShare_;
+  C_Print_QrCode& printQr_;
   const C_Config& config_;
   Desktop& desktop_;
   bool delayInitialised_ = false;

@@ -23,8 +23,10 @@ Application::Application(Desktop& desktopRef)
       printFdlKey(settings, deltager, fordelKey, htmlOutput, desktopRef),
       printKampNr(settings, deltager, kampNr, htmlOutput, desktopRef),
       printKampSkema(settings, deltager, fordelKey, kampNr, htmlOutput, desktopRef),
+      printQrCode(settings, htmlOutput),
       formatConvert(tilmelding, deltager, kampNr, desktopRef),
       liveScore(settings, deltager, config, desktopRef, changes),
+      liveShare(settings, deltager, liveScore, desktopRef, changes),
       settingsController(settings, window, tilmelding, deltager, changes),
       registration(settings, window, tilmelding, process, desktopRef, changes,
                    [this] { files.resetSaveState(); }),
@@ -43,7 +45,8 @@ Application::Application(Desktop& desktopRef)
                   participants, autosave}),
       exports(
           {settings, window, deltager, skema, kampNr, matchNumberEntry, formatConvert, desktopRef, changes}),
-      Form_LiveScore_Ctrl(settings, deltager, liveScore, config, desktopRef, changes) {
+      Form_LiveScore_Ctrl(settings, deltager, liveScore, liveShare, printQrCode, config, desktopRef,
+                          changes) {
   deltager.setMatchNumbersQuery([this] { return kampNr.exist(); });
   // Every pool change and recomputed standing reaches the listeners, whoever made it.
   deltager.attach(changes);

@@ -26,10 +26,12 @@
 #include "html/C_Print_KampNr.h"
 #include "html/C_Print_KampSkema.h"
 #include "html/C_Print_PuljeOversigt.h"
+#include "html/C_Print_QrCode.h"
 #include "html/C_Print_Skema.h"
 #include "html/HtmlOutput.h"
 #include "html/WinnerList.h"
 #include "livescore/C_LiveScore.h"
+#include "livescore/LiveShare.h"
 #include "schedule/C_FordelKey.h"
 #include "schedule/C_Kamp_Nr.h"
 #include "schedule/C_Skema.h"
@@ -82,8 +84,10 @@ class Application {
   C_Print_Fdl_Key printFdlKey;
   C_Print_KampNr printKampNr;
   C_Print_KampSkema printKampSkema;
+  C_Print_QrCode printQrCode;
   C_FormatConvert formatConvert;
   C_LiveScore liveScore;
+  LiveShare liveShare;  // "Del på netværket"; stops before the tournament it shows goes
 
   // --- Controllers ---
   SettingsController settingsController;

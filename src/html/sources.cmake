@@ -3,6 +3,7 @@ target_sources(turnova_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/C_Print_CheckIn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/C_Print_Fane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/C_Print_PuljeOversigt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/C_Print_QrCode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/C_Print_Fdl_Key.cpp
   ${CMAKE_CURRENT_LIST_DIR}/C_Print_KampNr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/C_Print_KampSkema.cpp

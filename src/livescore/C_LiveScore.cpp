@@ -26,6 +26,10 @@ constexpr int kRefreshDelayMs = 200;
 
 }  // namespace
 
+int pauseDelayOf(const Settings& settings) {
+  return std::clamp(text::toIntDef(settings.Edit_PauseDelay, 3), 1, 60);
+}
+
 C_LiveScore::C_LiveScore(Settings& settings, C_Deltager& deltager, const C_Config& config, Desktop& desktop,
                          ChangeSignal& changes)
     : settings_(settings),

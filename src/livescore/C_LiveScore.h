@@ -17,6 +17,10 @@ struct Settings;
 
 constexpr int kMostScreens = 10;
 
+// The slide show's pause in seconds: "Dias Show skiftepause" as a number (3
+// when none), 1 to 60.
+int pauseDelayOf(const Settings& settings);
+
 // The live score: the screen pages of the big screen, the control page that
 // shows them as a slide show, and the screen table that divides the pools
 // over the screens (kept in the settings, so the TRM file carries it).

@@ -5,9 +5,9 @@
 
 #include "core/C_Deltager.h"
 #include "core/Settings.h"
-#include "core/TournamentProgress.h"
 #include "html/HtmlPage.h"
 #include "html/HtmlText.h"
+#include "livescore/PoolStanding.h"
 #include "text/TextUtil.h"
 
 namespace turnova {
@@ -52,24 +52,6 @@ std::string styleSheet(const ScreenLook& look) {
          "</style>\r\n";
 }
 
-bool anyResultPointInRows(const C_Deltager& d, int firstRow, int endRow) {
-  for (int row = firstRow; row < endRow && row < d.rowCount(); ++row) {
-    for (int c = dcol::kP0; c < dcol::kP0 + dcol::kPCount; ++c) {
-      if (text::toIntDef(d.cell(row, c), 0) > 0) return true;
-    }
-  }
-  return false;
-}
-
-struct EntryLine {
-  int tableIndex;  // j: the entry's place in the table
-  int place;
-  int played;
-  std::string name;  // Windows-1252
-  std::string points;
-  std::string twenties;
-};
-
 }  // namespace
 
 std::string C_Print_LiveScore::displayName(int row, const ScreenLook& look) const {
@@ -85,56 +67,24 @@ std::string C_Print_LiveScore::displayName(int row, const ScreenLook& look) cons
 }
 
 void C_Print_LiveScore::appendPool(std::string& page, int firstRow, const ScreenLook& look) const {
-  const C_Deltager& d = deltager_;
-  const int size = d.poolSize(firstRow);
-  const int perEntry = matchesPerEntry(d.type(), size);
-  const int endRow = std::min(firstRow + size, d.rowCount());
-  const bool pointsShown = anyResultPointInRows(d, firstRow, endRow);
-
-  std::vector<EntryLine> lines;
-  int playedSum = 0;
-  for (int row = firstRow; row < endRow; ++row) {
-    EntryLine line{row - firstRow,         -1, playedMatchesOfEntry(d, firstRow, row - firstRow),
-                   displayName(row, look), {}, {}};
-    if (pointsShown) {
-      if (const auto total = text::toInt(d.cell(row, dcol::kIalt))) line.points = intToStr(*total);
-      if (const auto sum = text::toInt(d.cell(row, dcol::kSum))) line.twenties = intToStr(*sum);
-    }
-    if (const auto place = text::toInt(d.cell(row, dcol::kPlac))) line.place = *place;
-    playedSum += line.played;
-    lines.push_back(std::move(line));
-  }
-  if (playedSum == 0) {
-    for (EntryLine& line : lines) line.place = line.tableIndex + 1;
-  }
-  // Entries on the same place come in reverse table order.
-  std::sort(lines.begin(), lines.end(), [](const EntryLine& a, const EntryLine& b) {
-    return a.place != b.place ? a.place < b.place : a.tableIndex > b.tableIndex;
-  });
-  // A lone entry has no matches of its own, so it counts as started once
-  // the tournament has begun anywhere.
-  const bool started = playedSum > 0 || (size == 1 && anyResultPointInRows(d, 1, d.rowCount()));
-
+  const PoolStanding standing = poolStanding(deltager_, firstRow, look);
   page +=
       "<div class=\"page-brk\">\r\n<table class=\"table-spiller\">\r\n<tr class=\"row-h\"><td class=\"pn\" "
       "colspan=\"5\">";
-  html::appendPageText(page, d.printLabel(firstRow));
+  html::appendPageText(page, standing.label);
   page +=
       "</td></tr>\r\n"
       "<tr class=\"row-h\"><td class=\"h-n\">Plads:</td><td class=\"h-w\">Navn:</td><td "
       "class=\"h-n\">Kampe:</td>"
       "<td class=\"h-n\">Point:</td><td class=\"h-n\">20'er:</td></tr>\r\n";
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const EntryLine& line = lines[i];
-    const bool even = i % 2 == 0;
-    const char letter = started ? (line.place == 1 ? 'w' : (even ? 'a' : 'b')) : (even ? 'b' : 'a');
+  for (const StandingLine& line : standing.lines) {
     page += "<tr class=\"row-";
-    page += letter;
+    page += line.shade;
     page += "\"><td class=\"f-1\">";
     if (line.place >= 0) page += intToStr(line.place);
     page += "</td><td class=\"f-1\">";
     html::appendPageText(page, line.name);
-    page += "</td><td class=\"f-1\">" + intToStr(line.played) + "/" + intToStr(perEntry) +
+    page += "</td><td class=\"f-1\">" + intToStr(line.played) + "/" + intToStr(line.matches) +
             "</td><td class=\"f-1\">" + line.points + "</td><td class=\"f-1\">" + line.twenties + "\r\n";
   }
   page += "</table>\r\n</div>\r\n\r\n";

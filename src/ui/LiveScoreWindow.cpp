@@ -6,8 +6,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -145,8 +148,95 @@ LiveScoreWindow::LiveScoreWindow(Application& app, QWidget* parent)
   layout->addWidget(look);
   layout->addWidget(screens);
   layout->addWidget(run);
+  layout->addWidget(shareGroup());
   layout->addWidget(close, 0, Qt::AlignRight);
   hide();
+}
+
+QGroupBox* LiveScoreWindow::shareGroup() {
+  auto* share = named(new QGroupBox(u("Telefoner og storskærm på netværket"), this), "GroupBox_Share");
+  CheckBox_DelNetvaerk = named(new QCheckBox(u("Del på netværket"), share), "CheckBox_DelNetvaerk");
+  Edit_Port = named(new QLineEdit(share), "Edit_Port");
+  Edit_Port->setMaximumWidth(80);
+  ComboBox_Bind = named(new QComboBox(share), "ComboBox_Bind");
+  ComboBox_Bind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  connect(ComboBox_Bind, &QComboBox::activated, this,
+          [this](int index) { model_.shareBindAddress = fromQ(ComboBox_Bind->itemData(index).toString()); });
+  Label_PhoneUrls = named(new QLabel(share), "Label_PhoneUrls");
+  Label_PhoneUrls->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Label_Qr = named(new QLabel(share), "Label_Qr");
+  Button_PrintQr =
+      button("QR-kode til resultater", "Button_PrintQr", "Udskriv QR-koden på et A4-ark til opslagstavlen",
+             &LiveScorePanelModel::Button_PrintQrClick);
+  connect(Edit_Port, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.Edit_PortChange(fromQ(text)); });
+  connect(CheckBox_DelNetvaerk, &QCheckBox::clicked, this, [this](bool on) {
+    model_.CheckBox_DelNetvaerkClick(on);
+    refresh();
+  });
+  auto* layout = new QGridLayout(share);
+  layout->addWidget(CheckBox_DelNetvaerk, 0, 0);
+  layout->addWidget(new QLabel(u("Port:"), share), 0, 1, Qt::AlignRight);
+  layout->addWidget(Edit_Port, 0, 2);
+  layout->addWidget(new QLabel(u("Lyt på:"), share), 1, 0);
+  layout->addWidget(ComboBox_Bind, 1, 1, 1, 2);
+  layout->addWidget(Label_PhoneUrls, 2, 0, 1, 3);
+  layout->addWidget(Label_Qr, 0, 3, 4, 1);
+  layout->addWidget(Button_PrintQr, 3, 0, 1, 3);
+  layout->setColumnStretch(0, 1);
+  return share;
+}
+
+void LiveScoreWindow::refreshShare() {
+  CheckBox_DelNetvaerk->setChecked(model_.CheckBox_DelNetvaerk);
+  setText(Edit_Port, model_.Edit_Port);
+  Edit_Port->setEnabled(!model_.CheckBox_DelNetvaerk);
+  {
+    // The networks of the moment: a laptop may have joined one since.
+    const QSignalBlocker blocker(ComboBox_Bind);
+    ComboBox_Bind->clear();
+    for (const std::string& address : model_.bindChoices()) {
+      const QString text = QString::fromStdString(address);
+      ComboBox_Bind->addItem(address == "0.0.0.0"     ? u("Alle netværk")
+                             : address == "127.0.0.1" ? u("Kun denne computer")
+                                                      : text,
+                             text);
+    }
+    const int chosen = ComboBox_Bind->findData(QString::fromStdString(model_.shareBindAddress));
+    // An address of a network that went: every network again.
+    if (chosen < 0 && !model_.CheckBox_DelNetvaerk) model_.shareBindAddress = "0.0.0.0";
+    ComboBox_Bind->setCurrentIndex(std::max(chosen, 0));
+    ComboBox_Bind->setEnabled(!model_.CheckBox_DelNetvaerk);
+  }
+  Button_PrintQr->setEnabled(model_.Button_PrintQr_Enabled());
+  QString urls;
+  if (model_.CheckBox_DelNetvaerk) {
+    urls = model_.phoneUrls.empty() ? u("Ingen netværksforbindelse fundet.") : u("Resultater på telefonen:");
+    for (const std::string& url : model_.phoneUrls)
+      urls += QStringLiteral("\n") + QString::fromStdString(url);
+  }
+  Label_PhoneUrls->setText(urls);
+  if (!model_.phoneQr) {
+    Label_Qr->clear();
+    Label_Qr->hide();
+    return;
+  }
+  // Four light modules around the code, as a reader needs; big enough to
+  // scan off the screen.
+  const QrCode& code = *model_.phoneQr;
+  const int scale = 5;
+  const int side = (code.size + 8) * scale;
+  QImage image(side, side, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  for (int y = 0; y < code.size; ++y) {
+    for (int x = 0; x < code.size; ++x) {
+      if (code.dark(x, y)) painter.fillRect((x + 4) * scale, (y + 4) * scale, scale, scale, Qt::black);
+    }
+  }
+  painter.end();
+  Label_Qr->setPixmap(QPixmap::fromImage(image));
+  Label_Qr->show();
 }
 
 QPushButton* LiveScoreWindow::button(const char* text, const char* name, const char* hint,
@@ -189,6 +279,7 @@ void LiveScoreWindow::refresh() {
   Edit_PauseDelay->setVisible(model_.Edit_PauseDelay_Visible());
   Label_sp_1->setVisible(model_.Label_sp_Visible());
   Label_sp_2->setVisible(model_.Label_sp_Visible());
+  refreshShare();
   if (!isVisible()) showOverOwner(this, placed_);
 }
 

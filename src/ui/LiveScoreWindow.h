@@ -37,6 +37,8 @@ class LiveScoreWindow : public QWidget {
  private:
   QPushButton* button(const char* text, const char* name, const char* hint,
                       void (LiveScorePanelModel::*handler)());
+  QGroupBox* shareGroup();
+  void refreshShare();
 
   Application& app_;
   LiveScorePanelModel& model_;
@@ -53,6 +55,12 @@ class LiveScoreWindow : public QWidget {
   QLabel* Label_sp_1;
   QLabel* Label_sp_2;
   QPushButton* Button_LiveScorePause;
+  QCheckBox* CheckBox_DelNetvaerk;
+  QLineEdit* Edit_Port;
+  QComboBox* ComboBox_Bind;
+  QLabel* Label_PhoneUrls;
+  QLabel* Label_Qr;
+  QPushButton* Button_PrintQr;
 };
 
 // The main window's group "Live Score": the panel's button and its help.

@@ -2,9 +2,14 @@
 // on "Avanceret", its buttons reach the panel, a result typed while it runs
 // reaches the screen page once the timer fires, and clearing hides it.
 
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -104,6 +109,65 @@ class LiveScoreWindowTest : public QObject {
     QCOMPARE(desktop->messages.back().caption, std::string("Kontrolpanel kører videre"));
     QVERIFY(!app->liveScore.running());
     QVERIFY(!child<QLineEdit>(panel(), "Edit_PauseDelay")->isHidden());
+  }
+
+  void theShareBoxServesOnTheChosenPortUntilPauseAndATakenPortTurnsItOff() {
+    child<QAbstractButton>(child<QWidget>(window.get(), "TabSheet_Advanced"), "Button_liveScore_Open")
+        ->click();
+    click("Button_LiveScore_Init");
+    // This computer alone, chosen in the list.
+    auto* bind = child<QComboBox>(panel(), "ComboBox_Bind");
+    QCOMPARE(bind->currentText(), QStringLiteral("Alle netværk"));
+    QCOMPARE(bind->itemText(bind->count() - 1), QStringLiteral("Kun denne computer"));
+    emit bind->activated(bind->count() - 1);
+    QCOMPARE(app->Form_LiveScore_Ctrl.shareBindAddress, std::string("127.0.0.1"));
+    auto* box = child<QCheckBox>(panel(), "CheckBox_DelNetvaerk");
+    auto* port = child<QLineEdit>(panel(), "Edit_Port");
+    QVERIFY(!box->isChecked());
+    QCOMPARE(port->text(), QStringLiteral("8080"));
+    QVERIFY(!child<QAbstractButton>(panel(), "Button_PrintQr")->isEnabled());
+
+    // A port another program holds: a Danish message, and the box goes off.
+    const int taken = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    QCOMPARE(::listen(taken, 1), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
+    const int takenPort = ntohs(address.sin_port);
+    port->setText(QString::number(takenPort));
+    app->Form_LiveScore_Ctrl.Edit_PortChange(std::to_string(takenPort));
+    box->click();
+    QVERIFY(!box->isChecked());
+    QVERIFY(!app->liveShare.running());
+    QCOMPARE(desktop->messages.back().text, "Port " + std::to_string(takenPort) +
+                                                " bruges allerede af et andet program. Vælg en anden port.");
+    QCOMPARE(desktop->messages.back().caption, std::string("Fejl"));
+    ::close(taken);  // now free for us
+
+    box->click();
+    QVERIFY(box->isChecked());
+    QVERIFY(app->liveShare.running());
+    QVERIFY(!port->isEnabled());
+    httplib::Client client("127.0.0.1", takenPort);
+    client.set_read_timeout(5);
+    const auto phone = client.Get("/m");
+    QVERIFY(phone);
+    QCOMPARE(phone->status, 200);
+    QVERIFY(client.Get("/standings.json")->body.find("\"pools\":[\n{") != std::string::npos);
+    // The phone page's address on the chosen network, and its QR code.
+    QCOMPARE(app->Form_LiveScore_Ctrl.phoneUrls,
+             std::vector<std::string>{"http://127.0.0.1:" + std::to_string(takenPort) + "/m"});
+    QVERIFY(child<QLabel>(panel(), "Label_Qr")->isVisible());
+    QVERIFY(child<QLabel>(panel(), "Label_PhoneUrls")->text().contains(QStringLiteral("127.0.0.1")));
+    QVERIFY(child<QAbstractButton>(panel(), "Button_PrintQr")->isEnabled());
+
+    click("Button_LiveScorePause");
+    QVERIFY(!box->isChecked());
+    QVERIFY(!app->liveShare.running());
+    QVERIFY(!client.Get("/m"));
   }
 
   void clearingHidesThePanel() {

@@ -3,12 +3,14 @@
 // under Xvfb at 1366x768.
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
 #include "ScriptedDesktop.h"
 #include "core/Application.h"
+#include "schedule/PoolResults.h"
 #include "ui/ProgressWindow.h"
 #include "ui/TForm_Main.h"
 
@@ -76,5 +78,25 @@ int main(int argc, char* argv[]) {
   window.refresh();
   QTest::qWait(200);
   window.progressWindow()->grab().save(folder + QStringLiteral("/%1-fremdrift.png").arg(++shot));
+
+  // The live-score panel sharing on loopback, and the phone page it serves
+  // in Chromium at a phone's size.
+  for (int pool = 0; pool < 2; ++pool) turnova::recomputePool(d, d.poolStartOfPoolNumber(pool));
+  app.Form_LiveScore_Ctrl.Button_liveScore_OpenClick();
+  app.Form_LiveScore_Ctrl.shareBindAddress = "127.0.0.1";
+  app.Form_LiveScore_Ctrl.Edit_Port = "18080";
+  app.Form_LiveScore_Ctrl.CheckBox_DelNetvaerkClick(true);
+  shootWindow("Form_LiveScore_Ctrl", QStringLiteral("del paa netvaerket"));
+  if (app.liveShare.running()) {
+    const QString phone = QDir(folder).absoluteFilePath(QStringLiteral("%1-telefon.png").arg(++shot));
+    QProcess::execute(
+        QStringLiteral("chromium"),
+        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+         QStringLiteral("--no-first-run"), QStringLiteral("--hide-scrollbars"),
+         QStringLiteral("--user-data-dir=") + QDir::tempPath() + QStringLiteral("/turnova-shot"),
+         QStringLiteral("--window-size=390,844"), QStringLiteral("--virtual-time-budget=3000"),
+         QStringLiteral("--screenshot=") + phone,
+         QString::fromStdString(app.Form_LiveScore_Ctrl.phoneUrls.front())});
+  }
   return 0;
 }
