@@ -1,7 +1,5 @@
 #include "cli/ServeCommand.h"
 
-#include <signal.h>
-
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -83,11 +81,8 @@ int runServe(const Arguments& args, std::ostream& out, std::ostream& err) {
     return kExitFailed;
   }
 
-  struct sigaction action {};
-  action.sa_handler = requestStop;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  std::signal(SIGINT, requestStop);
+  std::signal(SIGTERM, requestStop);
 
   const std::string port = std::to_string(server.port());
   out << "http://" << options.bindAddress << ":" << port << "/\n";

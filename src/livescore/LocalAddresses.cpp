@@ -1,9 +1,11 @@
 #include "livescore/LocalAddresses.h"
 
+#ifndef _WIN32
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#endif
 
 #include <algorithm>
 
@@ -11,6 +13,10 @@ namespace turnova {
 
 std::vector<std::string> localNetworkAddresses() {
   std::vector<std::string> addresses;
+#ifdef _WIN32
+  // A Windows build does not share the live score, so it has nothing to list.
+  return addresses;
+#else
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return addresses;
   for (const ifaddrs* it = list; it != nullptr; it = it->ifa_next) {
@@ -22,6 +28,7 @@ std::vector<std::string> localNetworkAddresses() {
   }
   freeifaddrs(list);
   return addresses;
+#endif
 }
 
 std::string phonePageUrl(const std::string& address, int port) {

@@ -1,4 +1,6 @@
 turnova_core_test(live_score_test LiveScoreTest.cpp)
 turnova_core_test(live_score_panel_test LiveScorePanelTest.cpp)
-turnova_core_test(live_server_test LiveServerTest.cpp)
-target_link_libraries(live_server_test PRIVATE PkgConfig::CPPHTTPLIB)
+if(TURNOVA_LIVE_SERVER)
+  turnova_core_test(live_server_test LiveServerTest.cpp)
+  target_link_libraries(live_server_test PRIVATE PkgConfig::CPPHTTPLIB)
+endif()
