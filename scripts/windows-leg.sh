@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The Windows leg: the core, turnova-cli and their tests cross-built with
+# MinGW-w64 into build-windows/ and run under Wine, in a Wine prefix of their
+# own inside the build folder. The Qt window, the benchmarks, the fuzz targets
+# and the browser test are not part of it.
+#   scripts/windows-leg.sh            install what is missing, build, test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --windows
+
+dir=build-windows
+jobs=$(nproc 2>/dev/null || echo 2)
+start=$SECONDS
+echo "== $dir: MinGW-w64 and Wine"
+cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DTURNOVA_GUI=OFF -DTURNOVA_TESTS=ON -DTURNOVA_BENCH=OFF -DTURNOVA_FUZZ=OFF >/dev/null
+cmake --build "$dir" -j"$jobs"
+
+export WINEPREFIX=$PWD/$dir/wineprefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer dialogs
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "== $dir: a new Wine prefix"
+  wineboot -i >/dev/null 2>&1
+fi
+# One wineserver for the whole run, instead of one started and stopped per test.
+wineserver -p
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+echo "== $dir: $((SECONDS - start)) s"
