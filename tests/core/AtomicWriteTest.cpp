@@ -3,12 +3,17 @@
 // that the new file is on the disk before the program says it is saved.
 // Every case holds for the superuser as for anyone.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <optional>
@@ -24,6 +29,10 @@ using namespace turnova;
 using namespace turnova::test;
 namespace fs = std::filesystem;
 
+// The flushes are watched, the disk is filled and the superuser's power is
+// set aside through Linux's own calls; the Windows build says so where it
+// skips those cases.
+#ifndef _WIN32
 namespace {
 
 // What was flushed to the disk, by the path the descriptor had then.
@@ -90,6 +99,11 @@ class WithoutPermissionOverride {
   bool changed_ = false;
 };
 
+}  // namespace
+#endif
+
+namespace {
+
 std::size_t filesIn(const fs::path& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
@@ -102,6 +116,10 @@ class AtomicWrite : public DesktopTest {
 }  // namespace
 
 TEST_F(AtomicWrite, TheFileAndThenItsFolderReachTheDisk) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the flushes are seen through the C library's fsync, which Windows has not; there the file "
+                  "is committed and the rename written through";
+#else
   const fs::path file = dir.path() / "pokal.trm";
   flushed.clear();
   ASSERT_TRUE(writeFileAtomic(file, "ny"));
@@ -111,6 +129,7 @@ TEST_F(AtomicWrite, TheFileAndThenItsFolderReachTheDisk) {
   EXPECT_EQ(flushed[0].parent_path(), fs::canonical(dir.path()));
   EXPECT_TRUE(flushed[0].filename().string().starts_with(".pokal.trm.tmp")) << flushed[0];
   EXPECT_EQ(flushed[1], fs::canonical(dir.path()));
+#endif
 }
 
 // A read-only file stays as it is, though the folder would let the rename
@@ -142,11 +161,18 @@ TEST_F(AtomicWrite, ReadOnlyFileIsNotReplaced) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(writeFileAtomic(file, "ny"));
   EXPECT_EQ(readFile(file), "ny");
+#ifndef _WIN32  // Windows keeps a read-only mark, not these bits
   EXPECT_EQ(fs::status(file).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
 }
 
 TEST_F(AtomicWrite, UnwritableFolderLeavesTheOldFile) {
+#ifdef _WIN32
+  GTEST_SKIP()
+      << "a folder is closed to writing by its access list on Windows, which Wine does not keep; its "
+         "read-only mark does not stop writing";
+#else
   const fs::path file = dir.write("pokal.trm", "den gamle fil");
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   WriteResult result;
@@ -163,6 +189,7 @@ TEST_F(AtomicWrite, UnwritableFolderLeavesTheOldFile) {
   EXPECT_EQ(utf8(result.reason), "der er ikke adgang til at skrive i mappen");
   EXPECT_EQ(readFile(file), "den gamle fil");
   EXPECT_EQ(filesIn(dir.path()), 1u);
+#endif
 }
 
 // A save killed before its rename left its temporary file; the next save to
@@ -172,7 +199,15 @@ TEST_F(AtomicWrite, LeftoversOfAnInterruptedSaveGo) {
   const std::string prefix = ".pokal.trm.tmp";
   const fs::path killed = dir.write(prefix + "999999999-0", "halv");
   const fs::path olderNaming = dir.write(prefix + "1234567890123-7", "halv");
+#ifdef _WIN32
+  // A save still running there holds its file open, and it cannot be removed.
+  const fs::path running = dir.write(prefix + "4242-3", "halv");
+  const HANDLE writing = CreateFileW(running.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writing, INVALID_HANDLE_VALUE);
+#else
   const fs::path running = dir.write(prefix + std::to_string(getppid()) + "-3", "halv");
+#endif
   const fs::path otherFile = dir.write(".cup.trm.tmp999999999-0", "halv");
   ASSERT_TRUE(writeFileAtomic(dir.path() / "pokal.trm", "ny"));
   EXPECT_FALSE(fs::exists(killed));
@@ -180,11 +215,17 @@ TEST_F(AtomicWrite, LeftoversOfAnInterruptedSaveGo) {
   EXPECT_TRUE(fs::exists(running));
   EXPECT_TRUE(fs::exists(otherFile));
   EXPECT_EQ(readFile(dir.path() / "pokal.trm"), "ny");
+#ifdef _WIN32
+  CloseHandle(writing);
+#endif
 }
 
 // The whole-file copy names where it failed: the target could not be made,
 // or it took fewer bytes than the source has.
 TEST_F(AtomicWrite, CopyReportsWhereTheWriteFailed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a full disk is made by a file size limit (setrlimit), which Windows has not";
+#else
   const fs::path source = dir.write("kilde.gif", std::string(4000, 'x'));
   const fs::path inAFile = dir.write("fil", "en fil hvor en mappe skulle være");
   struct Case {
@@ -226,4 +267,5 @@ TEST_F(AtomicWrite, CopyReportsWhereTheWriteFailed) {
   const WriteResult result = writeFileAtomic(dir.path() / "pokal.trm", std::string(4000, 'x'));
   EXPECT_EQ(result.failure, WriteFailure::Size);
   EXPECT_EQ(utf8(result.reason), "der er ikke plads til filen på drevet");
+#endif
 }
