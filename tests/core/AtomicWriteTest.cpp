@@ -16,6 +16,7 @@
 #endif
 
 #include <csignal>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -223,14 +224,11 @@ TEST_F(AtomicWrite, LeftoversOfAnInterruptedSaveGo) {
 // The whole-file copy names where it failed: the target could not be made,
 // or it took fewer bytes than the source has.
 TEST_F(AtomicWrite, CopyReportsWhereTheWriteFailed) {
-#ifdef _WIN32
-  GTEST_SKIP() << "a full disk is made by a file size limit (setrlimit), which Windows has not";
-#else
   const fs::path source = dir.write("kilde.gif", std::string(4000, 'x'));
   const fs::path inAFile = dir.write("fil", "en fil hvor en mappe skulle være");
   struct Case {
     fs::path target;
-    rlim_t limit;  // 0: no limit
+    std::uintmax_t limit;  // 0: no limit
     const char* message;
   };
   const Case cases[] = {
@@ -243,13 +241,19 @@ TEST_F(AtomicWrite, CopyReportsWhereTheWriteFailed) {
     SCOPED_TRACE(c.target);
     desktop.messages.clear();
     bool copied = false;
+#ifdef _WIN32
+    // The full disk is made by a file size limit (setrlimit), which Windows has not.
+    if (c.limit != 0) continue;
+    copied = File_io::copyWholeFile(desktop, source, c.target);
+#else
     {
       std::optional<FileSizeLimit> limit;
       if (c.limit != 0) {
-        ASSERT_TRUE(limit.emplace(c.limit).ok());
+        ASSERT_TRUE(limit.emplace(static_cast<rlim_t>(c.limit)).ok());
       }
       copied = File_io::copyWholeFile(desktop, source, c.target);
     }
+#endif
     EXPECT_EQ(copied, *c.message == '\0');
     if (*c.message == '\0') {
       EXPECT_TRUE(desktop.messages.empty());
@@ -262,6 +266,7 @@ TEST_F(AtomicWrite, CopyReportsWhereTheWriteFailed) {
   }
   EXPECT_EQ(filesIn(dir.path()), 3u);  // the source, the file and the one copy
 
+#ifndef _WIN32
   // The save of a tournament names the full disk as such.
   FileSizeLimit full(100);
   const WriteResult result = writeFileAtomic(dir.path() / "pokal.trm", std::string(4000, 'x'));
