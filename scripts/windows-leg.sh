@@ -12,6 +12,7 @@ dir=build-windows
 jobs=$(nproc 2>/dev/null || echo 2)
 start=$SECONDS
 echo "== $dir: MinGW-w64 and Wine"
+# A part that does not build with MinGW is switched off here, by its option.
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DTURNOVA_GUI=OFF -DTURNOVA_TESTS=ON -DTURNOVA_BENCH=OFF -DTURNOVA_FUZZ=OFF >/dev/null
 cmake --build "$dir" -j"$jobs"
@@ -22,9 +23,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer dialogs
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "== $dir: a new Wine prefix"
   wineboot -i >/dev/null 2>&1
+  wineserver -w # the prefix is written out when its server ends
 fi
 # One wineserver for the whole run, instead of one started and stopped per test.
 wineserver -p
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300
 echo "== $dir: $((SECONDS - start)) s"
