@@ -12,9 +12,12 @@ dir=build-windows
 jobs=$(nproc 2>/dev/null || echo 2)
 start=$SECONDS
 echo "== $dir: MinGW-w64 and Wine"
+# No debug information and light optimisation: some sixty programs are linked
+# statically, and the leg is about behaviour, not speed.
 # A part that does not build with MinGW is switched off here, by its option.
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DTURNOVA_GUI=OFF -DTURNOVA_TESTS=ON -DTURNOVA_BENCH=OFF -DTURNOVA_FUZZ=OFF >/dev/null
+  -DTURNOVA_GUI=OFF -DTURNOVA_TESTS=ON -DTURNOVA_BENCH=OFF -DTURNOVA_FUZZ=OFF \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" >/dev/null
 cmake --build "$dir" -j"$jobs"
 
 export WINEPREFIX=$PWD/$dir/wineprefix
