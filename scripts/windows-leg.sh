@@ -28,8 +28,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i >/dev/null 2>&1
   wineserver -w # the prefix is written out when its server ends
 fi
-# One wineserver for the whole run, instead of one started and stopped per test.
+# One wineserver for the whole run, instead of one started and stopped per
+# test, and Wine's own services started now: started by the first test, they
+# would keep its output open and ctest would wait for them to end.
 wineserver -p
+wine cmd /c exit </dev/null >/dev/null 2>&1
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300
 echo "== $dir: $((SECONDS - start)) s"
