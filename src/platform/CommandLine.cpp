@@ -9,6 +9,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #endif
 
 namespace turnova {
@@ -25,6 +26,9 @@ std::string utf8FromWide(const wchar_t* wide) {
   return out;
 }
 
+// The console keeps its code page after the program; it gets its own back.
+UINT consoleCodePage = 0;
+
 }  // namespace
 
 std::vector<std::string> utf8Arguments(int, char**) {
@@ -40,7 +44,9 @@ std::vector<std::string> utf8Arguments(int, char**) {
 void useUtf8Console() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  SetConsoleOutputCP(CP_UTF8);
+  consoleCodePage = GetConsoleOutputCP();  // 0 without a console
+  if (consoleCodePage != 0 && consoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
+    std::atexit([] { SetConsoleOutputCP(consoleCodePage); });
 }
 
 #else
