@@ -7,6 +7,8 @@
 #   1b. the Debian package from build/, checked and started (scripts/package-test.sh)
 #   4. when clang is there, each fuzz target for a short while, from its
 #      corpus, with nothing to be found                (build-fuzz/)
+#   5. the core, the CLI and their tests cross-built for Windows and run
+#      under Wine                                      (build-windows/)
 # and checks that the sources are formatted with .clang-format.
 # A second run reuses the build folders.
 set -euo pipefail
@@ -61,5 +63,11 @@ if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null && command -v clan
       { rm -rf "$found"; echo "The fuzz target $name found a fault; the input is in build-fuzz/."; exit 1; }
     rm -rf "$found"
   done
+fi
+# The Windows leg: MinGW-w64 and Wine. It runs when TURNOVA_WINDOWS=1 or the
+# cross compiler is there (installed above); TURNOVA_WINDOWS=0 leaves it out.
+if [ "${TURNOVA_WINDOWS:-}" = 1 ] ||
+  { [ "${TURNOVA_WINDOWS:-}" != 0 ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null; }; then
+  scripts/windows-leg.sh
 fi
 echo "Alle tests bestået."

@@ -1,4 +1,13 @@
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  # No GoogleTest library for the target system: it is built from Debian's
+  # sources with the same compiler; it names its targets GTest::gtest and GTest::gtest_main.
+  set(TURNOVA_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for a cross build")
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${TURNOVA_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+  find_package(GTest REQUIRED)
+endif()
 
 set(TURNOVA_TEST_DATA "${PROJECT_SOURCE_DIR}/tests/data")
 set(TURNOVA_EXAMPLES "${PROJECT_SOURCE_DIR}/examples")

@@ -12,6 +12,7 @@
 #include "core/Application.h"
 #include "core/PoolSizeLines.h"
 #include "platform/ConsoleDesktop.h"
+#include "platform/Utf8Path.h"
 #include "text/Cp1252.h"
 #include "text/TextUtil.h"
 
@@ -126,9 +127,10 @@ int runBuild(int argc, char** argv, int first, std::ostream& out, std::ostream& 
   if (options.title) app.settings.Edit_StaevneNavn = text::utf8ToCp1252(*options.title);
   if (options.location) app.settings.Edit_Location = text::utf8ToCp1252(*options.location);
 
-  if (!app.process.readNamesFileFrom(options.names) || !app.process.poolsBuilt()) return kExitFailed;
+  if (!app.process.readNamesFileFrom(utf8Path(options.names)) || !app.process.poolsBuilt())
+    return kExitFailed;
   if (options.output) {
-    if (const WriteResult written = app.trmWrite.write(*options.output); !written) {
+    if (const WriteResult written = app.trmWrite.write(utf8Path(*options.output)); !written) {
       err << "Filen \"" << *options.output << "\" kunne ikke gemmes: " << text::cp1252ToUtf8(written.reason)
           << "\n";
       return kExitFailed;

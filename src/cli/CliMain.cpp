@@ -1,5 +1,6 @@
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Version.h"
 #include "cli/Arguments.h"
@@ -13,6 +14,7 @@
 #include "cli/ResultCommand.h"
 #include "cli/ServeCommand.h"
 #include "cli/TrmCommands.h"
+#include "platform/CommandLine.h"
 
 namespace {
 
@@ -125,7 +127,9 @@ void printHelp(std::ostream& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
   using namespace turnova::cli;
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "--help" || command == "-h" || command == "help") {
@@ -204,4 +208,16 @@ int main(int argc, char** argv) {
   std::cerr << (command.empty() ? "Ingen kommando angivet." : "Ukendt kommando: " + command) << "\n\n";
   printHelp(std::cerr);
   return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Every word is UTF-8 from here on, file names included.
+  turnova::useUtf8Console();
+  std::vector<std::string> words = turnova::utf8Arguments(argc, argv);
+  std::vector<char*> utf8Argv;
+  for (std::string& word : words) utf8Argv.push_back(word.data());
+  utf8Argv.push_back(nullptr);
+  return run(static_cast<int>(words.size()), utf8Argv.data());
 }

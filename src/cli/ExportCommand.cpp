@@ -11,6 +11,7 @@
 #include "export/CsvExports.h"
 #include "export/FinalsExport.h"
 #include "platform/ConsoleDesktop.h"
+#include "platform/Utf8Path.h"
 #include "storage/AtomicWrite.h"
 #include "text/Cp1252.h"
 #include "text/Literal.h"
@@ -73,7 +74,7 @@ bool markForExport(C_Deltager& d, const std::string& select, std::ostream& err) 
 }
 
 bool writeOut(const std::string& out, const std::string& bytes, std::ostream& err) {
-  const WriteResult written = writeFileAtomic(pathFromText(out), bytes);
+  const WriteResult written = writeFileAtomic(utf8Path(out), bytes);
   if (!written)
     err << "Filen \"" << out << "\" kunne ikke gemmes: " << text::cp1252ToUtf8(written.reason) << "\n";
   return written.ok;
@@ -93,7 +94,7 @@ int runExport(int argc, char** argv, int first, std::ostream& err) {
   ConsoleDesktop desktop(err);
   Application app(desktop);
   app.mainWindow.FormActivate();
-  if (!app.files.load(c->file)) return kExitFailed;
+  if (!app.files.load(utf8Path(c->file))) return kExitFailed;
   C_Deltager& d = app.deltager;
 
   std::string bytes;
@@ -134,10 +135,10 @@ int runConvertMix(int argc, char** argv, int first, std::ostream& err) {
   ConsoleDesktop desktop(err, ConsoleDesktop::Policy::Accept);
   Application app(desktop);
   app.mainWindow.FormActivate();
-  if (!app.files.load(c->file)) return kExitFailed;
+  if (!app.files.load(utf8Path(c->file))) return kExitFailed;
   app.exports.Button_MixConvertClick();
   if (app.settings.type() != StaevneFormat::ToKlubber) return kExitFailed;
-  const WriteResult written = app.trmWrite.write(c->out);
+  const WriteResult written = app.trmWrite.write(utf8Path(c->out));
   if (!written) {
     err << "Filen \"" << c->out << "\" kunne ikke gemmes: " << text::cp1252ToUtf8(written.reason) << "\n";
     return kExitFailed;

@@ -4,6 +4,7 @@
 
 #include "core/Application.h"
 #include "platform/ConsoleDesktop.h"
+#include "platform/Utf8Path.h"
 #include "text/TextUtil.h"
 
 namespace turnova::cli {
@@ -81,7 +82,7 @@ int runLiveScore(const Arguments& args, std::ostream& out, std::ostream& err) {
   ConsoleDesktop desktop(err);
   Application app(desktop);
   app.mainWindow.FormActivate();
-  if (!app.files.load(args.positional.front())) return kExitFailed;
+  if (!app.files.load(utf8Path(args.positional.front()))) return kExitFailed;
   Settings& s = app.settings;
   if (*textSize) s.Edit_TextSize = text::intToStr(**textSize);
   if (*columns) s.Edit_Column_Count = text::intToStr(**columns);
@@ -91,13 +92,9 @@ int runLiveScore(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (const auto screens = args.option("screens"); screens && !applyScreens(*screens, s))
     return usage("--screens er den sidste pulje (fra 1) i hvert skærmbillede, adskilt med ';' (højst 9).");
 
-  const auto written =
-      app.liveScore.writeAll(std::filesystem::path(*folder), app.Form_LiveScore_Ctrl.pauseDelay());
+  const auto written = app.liveScore.writeAll(utf8Path(*folder), app.Form_LiveScore_Ctrl.pauseDelay());
   if (written.empty()) return kExitFailed;
-  for (const auto& path : written) {
-    const auto u8 = path.u8string();
-    out << std::string(u8.begin(), u8.end()) << "\n";
-  }
+  for (const auto& path : written) out << utf8Text(path) << "\n";
   return kExitOk;
 }
 

@@ -9,6 +9,7 @@
 #include "cli/RefusalDesktop.h"
 #include "core/Application.h"
 #include "platform/ConsoleDesktop.h"
+#include "platform/Utf8Path.h"
 #include "schedule/C_Kamp_Nr.h"
 #include "storage/AtomicWrite.h"
 #include "text/Cp1252.h"
@@ -26,7 +27,7 @@ namespace {
 bool load(Application& app, const std::filesystem::path& file, std::ostream& err) {
   app.mainWindow.FormActivate();
   if (app.files.load(file)) return true;
-  err << "Filen kunne ikke læses: " << file.string() << "\n";
+  err << "Filen kunne ikke læses: " << utf8Text(file) << "\n";
   return false;
 }
 
@@ -64,7 +65,7 @@ int runNumbers(int argc, char** argv, int first, std::ostream& err) {
     err << "Brug: " << kNumbersUsage << "\n";
     return kExitUsage;
   }
-  const std::filesystem::path file = args->positional.front();
+  const std::filesystem::path file = utf8Path(args->positional.front());
   RefusalDesktop desktop(err, *policy);
   Application app(desktop);
   if (!load(app, file, err)) return kExitFailed;
@@ -91,7 +92,7 @@ int runEnter(const Arguments& args, std::ostream& err) {
     err << "Brug: " << kEnterUsage << "\n";
     return kExitUsage;
   }
-  const std::filesystem::path file = args.positional.front();
+  const std::filesystem::path file = utf8Path(args.positional.front());
   RefusalDesktop desktop(err, *policy);
   Application app(desktop);
   if (!load(app, file, err)) return kExitFailed;
@@ -122,7 +123,7 @@ int runMatches(const Arguments& args, std::ostream& out, std::ostream& err) {
   }
   ConsoleDesktop desktop(err);
   Application app(desktop);
-  if (!load(app, args.positional.front(), err)) return kExitFailed;
+  if (!load(app, utf8Path(args.positional.front()), err)) return kExitFailed;
   const C_Kamp_Nr& numbers = app.kampNr;
   const C_Deltager& deltager = app.deltager;
   const auto points = [&](int poolId, int x, int y) {

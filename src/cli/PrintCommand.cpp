@@ -7,6 +7,7 @@
 #include "html/C_Print_Skema.h"
 #include "html/HtmlText.h"
 #include "platform/ConsoleDesktop.h"
+#include "platform/Utf8Path.h"
 #include "storage/AtomicWrite.h"
 #include "storage/C_Config.h"
 #include "text/Cp1252.h"
@@ -40,26 +41,27 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
     err << "Angiv netop én TRM-fil og en gyldig --what.\nBrug: " << kPrintUsage << "\n";
     return kExitUsage;
   }
-  const fs::path folder = args.option("out").value_or(fs::temp_directory_path().string());
+  const auto outFolder = args.option("out");
+  const fs::path folder = outFolder ? utf8Path(*outFolder) : fs::temp_directory_path();
   std::error_code error;
   fs::create_directories(folder, error);
   if (!fs::is_directory(folder)) {
-    err << "Mappen \"" << folder.string() << "\" findes ikke og kan ikke oprettes.\n";
+    err << "Mappen \"" << utf8Text(folder) << "\" findes ikke og kan ikke oprettes.\n";
     return kExitFailed;
   }
 
   ConsoleDesktop desktop(err);
   Application app(desktop);
   app.mainWindow.FormActivate();
-  if (!app.files.load(args.positional.front())) return kExitFailed;
+  if (!app.files.load(utf8Path(args.positional.front()))) return kExitFailed;
   app.config.tempFolder = folder;
   app.config.DataDirName = folder;
   app.htmlOutput.openPages = false;
   if (const auto logo = args.option("logo")) {
-    app.config.programFolder = fs::path(*logo).parent_path();
-    app.logo.setName(pathText(fs::path(*logo).filename()));
+    app.config.programFolder = utf8Path(*logo).parent_path();
+    app.logo.setName(pathText(utf8Path(*logo).filename()));
   } else {
-    app.config.programFolder = fs::path(args.positional.front()).parent_path();
+    app.config.programFolder = utf8Path(args.positional.front()).parent_path();
   }
   // A logo the tournament's folder lacks may be the default one that came with the program.
   if (const fs::path own = ownProgramFolder(); !own.empty()) app.config.shippedFolder = shippedFolderOf(own);
@@ -122,7 +124,7 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
     ok = app.printSkema.write(first, end, printFlagsOfMode(mode));
     if (ok) written.push_back(folder / fileOfKind(printFlagsOfMode(mode) & printflag::kKindMask));
   }
-  for (const fs::path& path : written) out << text::cp1252ToUtf8(pathText(path)) << "\n";
+  for (const fs::path& path : written) out << utf8Text(path) << "\n";
   return ok ? kExitOk : kExitFailed;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Application.h"
 #include "platform/ConsoleDesktop.h"
+#include "platform/Utf8Path.h"
 #include "text/Cp1252.h"
 
 namespace turnova::cli {
@@ -18,7 +19,7 @@ int runProgress(const Arguments& args, std::ostream& out, std::ostream& err) {
   ConsoleDesktop desktop(err);
   Application app(desktop);
   app.mainWindow.FormActivate();
-  if (!app.files.load(args.positional.front())) return kExitFailed;
+  if (!app.files.load(utf8Path(args.positional.front()))) return kExitFailed;
   // The window's own model, so the lines say what the window shows.
   ProgressModel& window = app.Form_Progress;
   window.Button_UpdateClick();

@@ -5,6 +5,7 @@
 #include "cli/GridOutput.h"
 #include "core/Application.h"
 #include "platform/ConsoleDesktop.h"
+#include "platform/Utf8Path.h"
 #include "text/TextUtil.h"
 
 namespace turnova::cli {
@@ -34,7 +35,7 @@ int runReadNames(const Arguments& args, std::ostream& out, std::ostream& err) {
 
   // Read as the window reads: the pools follow, and their building removes
   // identical lines from the list and marks the entries it placed.
-  if (!app.process.readNamesFileFrom(args.positional.front())) return kExitFailed;
+  if (!app.process.readNamesFileFrom(utf8Path(args.positional.front()))) return kExitFailed;
   printGrid(app.tilmelding.StringGrid_Tilmelding, app.tilmelding.numberOfLines(), out);
   return kExitOk;
 }

@@ -6,6 +6,7 @@
 #include "cli/RefusalDesktop.h"
 #include "core/Application.h"
 #include "platform/ConsoleDesktop.h"
+#include "platform/Utf8Path.h"
 #include "schedule/ResultCheck.h"
 #include "storage/AtomicWrite.h"
 #include "text/Cp1252.h"
@@ -41,13 +42,13 @@ int runResult(const Arguments& args, std::ostream& err) {
     err << "Brug: " << kResultUsage << "\n";
     return kExitUsage;
   }
-  const std::filesystem::path file = args.positional.front();
+  const std::filesystem::path file = utf8Path(args.positional.front());
   ConsoleDesktop desktop(err,
                          answer == "yes" ? ConsoleDesktop::Policy::Accept : ConsoleDesktop::Policy::Decline);
   Application app(desktop);
   app.mainWindow.FormActivate();
   if (!app.trmRead.read(file)) {
-    err << "Filen kunne ikke læses: " << file.string() << "\n";
+    err << "Filen kunne ikke læses: " << utf8Text(file) << "\n";
     return kExitFailed;
   }
   app.skema.buildTabs();
@@ -84,7 +85,7 @@ int runCheck(const Arguments& args, std::ostream& out, std::ostream& err) {
   RefusalDesktop desktop(out, ConsoleDesktop::Policy::Accept);
   Application app(desktop);
   app.mainWindow.FormActivate();
-  if (!app.trmRead.read(args.positional.front())) {
+  if (!app.trmRead.read(utf8Path(args.positional.front()))) {
     err << "Filen kunne ikke læses: " << args.positional.front() << "\n";
     return kExitFailed;
   }

@@ -10,6 +10,7 @@
 #include "livescore/LiveServer.h"
 #include "livescore/LiveSite.h"
 #include "livescore/LocalAddresses.h"
+#include "platform/Utf8Path.h"
 #include "schedule/PoolResults.h"
 #include "text/TextUtil.h"
 
@@ -69,7 +70,7 @@ int runServe(const Arguments& args, std::ostream& out, std::ostream& err) {
   }
   if (const auto bind = args.option("bind")) options.bindAddress = *bind;
 
-  const std::filesystem::path file = args.positional.front();
+  const std::filesystem::path file = utf8Path(args.positional.front());
   auto stamp = stampOf(file);
   auto site = siteOfFile(file, err);
   if (!site) return kExitFailed;

@@ -5,6 +5,7 @@
 #include "cli/GridOutput.h"
 #include "core/Application.h"
 #include "platform/ConsoleDesktop.h"
+#include "platform/Utf8Path.h"
 #include "text/Cp1252.h"
 
 namespace turnova::cli {
@@ -16,7 +17,7 @@ namespace {
 
 bool load(Application& app, const std::string& file) {
   app.mainWindow.FormActivate();
-  return app.files.load(file);
+  return app.files.load(utf8Path(file));
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ int runResave(const Arguments& args, std::ostream& err) {
   Application app(desktop);
   if (!load(app, args.positional[0])) return kExitFailed;
   const std::string target = args.positional[1];
-  if (const WriteResult written = app.trmWrite.write(target); !written) {
+  if (const WriteResult written = app.trmWrite.write(utf8Path(target)); !written) {
     err << "Filen \"" << target << "\" kunne ikke gemmes: " << text::cp1252ToUtf8(written.reason) << "\n";
     return kExitFailed;
   }

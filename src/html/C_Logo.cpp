@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "platform/Desktop.h"
+#include "platform/Utf8Path.h"
 #include "storage/AtomicWrite.h"
 #include "text/Literal.h"
 #include "text/TextUtil.h"
@@ -28,7 +29,7 @@ void C_Logo::scanFolders(const std::vector<std::filesystem::path>& folders) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
       if (!entry.is_regular_file(error)) continue;
       const std::string name = pathText(entry.path().filename());
-      if (text::upperCase(entry.path().extension().string()) == ".GIF") items.push_back(name);
+      if (text::upperCase(utf8Text(entry.path().extension())) == ".GIF") items.push_back(name);
     }
   }
   // Directory listings come in no fixed order on every platform; a name in

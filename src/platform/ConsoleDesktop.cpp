@@ -8,11 +8,18 @@
 
 namespace turnova {
 
-LocalTime systemLocalTime() {
-  const std::time_t now = std::time(nullptr);
+LocalTime localTimeOf(std::time_t moment) {
   std::tm local{};
-  localtime_r(&now, &local);
+#ifdef _WIN32
+  localtime_s(&local, &moment);
+#else
+  localtime_r(&moment, &local);
+#endif
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+LocalTime systemLocalTime() {
+  return localTimeOf(std::time(nullptr));
 }
 
 ConsoleDesktop::ConsoleDesktop(std::ostream& err, Policy policy) : err_(err), policy_(policy) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <iosfwd>
 #include <optional>
 #include <vector>
@@ -44,5 +45,7 @@ class ConsoleDesktop : public Desktop {
 
 // The local clock, for the desktops that use the real one.
 LocalTime systemLocalTime();
+// A moment as the local clock shows it.
+LocalTime localTimeOf(std::time_t moment);
 
 }  // namespace turnova

@@ -13,12 +13,14 @@
 #ifdef _WIN32
 #include <io.h>
 #include <process.h>
+#include <windows.h>
 #else
 #include <signal.h>
 #include <unistd.h>
 #endif
 
 #include "platform/Desktop.h"
+#include "platform/Utf8Path.h"
 #include "text/Cp1252.h"
 #include "text/Literal.h"
 
@@ -37,6 +39,8 @@ std::string reasonText(std::error_code error) {
     return "der er ikke plads til filen på drevet"_cp;
   if (is(std::errc::read_only_file_system)) return "drevet er skrivebeskyttet";
   if (is(std::errc::is_a_directory)) return "navnet er en mappe";
+  if (is(std::errc::text_file_busy) || is(std::errc::device_or_resource_busy))
+    return "filen er åben i et andet program"_cp;
   return "skrivefejl (" + text::utf8ToCp1252(error.message()) + ")";
 }
 
@@ -58,7 +62,7 @@ int processId() {
 
 // ".pokal.trm.tmp" + the saving process + "-" + a count within it.
 std::string temporaryPrefix(const fs::path& target) {
-  return "." + target.filename().string() + ".tmp";
+  return "." + utf8Text(target.filename()) + ".tmp";
 }
 
 fs::path temporaryBeside(const fs::path& target) {
@@ -86,7 +90,7 @@ void removeLeftovers(const fs::path& target) {
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
+    const std::string name = utf8Text(it->path().filename());
     if (!name.starts_with(prefix) || !it->is_regular_file(error)) continue;
     if (stillSaving(std::string_view(name).substr(prefix.size()))) continue;
     std::error_code ignored;
@@ -120,7 +124,18 @@ bool flushToDisk(Handle h) {
 void closeFile(Handle h) {
   _close(h);
 }
-void flushFolder(const fs::path&) {}  // the rename is flushed with the file there
+void flushFolder(const fs::path&) {}  // the rename is written through with the file there
+// Replaces the target in one step, also while another program reads it; one
+// that holds it open without letting it be deleted (FILE_SHARE_DELETE) stops
+// the replace, and the old file stays as it was.
+std::error_code replaceFile(const fs::path& from, const fs::path& to) {
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+  const DWORD error = GetLastError();
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+      (error == ERROR_ACCESS_DENIED && fs::exists(to)))
+    return std::make_error_code(std::errc::text_file_busy);
+  return std::error_code(static_cast<int>(error), std::system_category());
+}
 #else
 using Handle = int;
 Handle createFile(const fs::path& file) {
@@ -142,6 +157,11 @@ void flushFolder(const fs::path& folder) {
   if (h < 0) return;
   fsync(h);
   close(h);
+}
+std::error_code replaceFile(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  return error;
 }
 #endif
 
@@ -188,7 +208,7 @@ WriteResult writeFileAtomic(const fs::path& requested, std::string_view bytes, F
     return giveUp(WriteFailure::Size, lastError(std::errc::io_error));
   closeFile(out);
 
-  fs::rename(temporary, target, error);
+  error = replaceFile(temporary, target);
   if (error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);

@@ -8,6 +8,7 @@
 
 #include "core/C_Deltager.h"
 #include "core/TournamentProgress.h"
+#include "platform/ConsoleDesktop.h"
 #include "platform/FileRead.h"
 #include "storage/AtomicWrite.h"
 #include "storage/C_TRM_Write.h"
@@ -86,9 +87,7 @@ LocalTime fileLocalTime(const fs::path& file) {
   const auto written = fs::last_write_time(file, error);
   if (error) return {};
   const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  return localTimeOf(seconds);
 }
 
 RecoveryFile readRecoveryFile(const fs::path& file) {

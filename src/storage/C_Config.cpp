@@ -6,6 +6,7 @@
 
 #include "core/Settings.h"
 #include "platform/FileRead.h"
+#include "platform/Utf8Path.h"
 #include "text/TextUtil.h"
 
 namespace turnova {
@@ -13,10 +14,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifdef _WIN32
+// The wide environment: the narrow one holds the ANSI code page, and a user
+// folder named with letters outside it would be lost.
+fs::path environmentPath(const wchar_t* name) {
+  const wchar_t* value = _wgetenv(name);
+  return value != nullptr && *value != L'\0' ? fs::path(value) : fs::path();
+}
+#else
 fs::path environmentPath(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0' ? fs::path(value) : fs::path();
 }
+#endif
 
 }  // namespace
 
@@ -24,9 +34,9 @@ ConfigLocation standardConfigLocation(const fs::path& programFolder) {
   ConfigLocation location;
   location.programFolder = programFolder;
 #ifdef _WIN32
-  const fs::path roaming = environmentPath("APPDATA");
-  const fs::path local = environmentPath("LOCALAPPDATA");
-  const fs::path home = environmentPath("USERPROFILE");
+  const fs::path roaming = environmentPath(L"APPDATA");
+  const fs::path local = environmentPath(L"LOCALAPPDATA");
+  const fs::path home = environmentPath(L"USERPROFILE");
   location.userConfigFolder = roaming.empty() ? programFolder : roaming / "Turnova";
   location.userDataFolder = local.empty() ? location.userConfigFolder : local / "Turnova";
   location.documentsFolder = home.empty() ? fs::path() : home / "Documents";
@@ -53,7 +63,7 @@ fs::path shippedFolderOf(const fs::path& programFolder) {
 
 static bool hasHiddenPart(const fs::path& path) {
   for (const fs::path& part : path) {
-    const std::string name = part.string();
+    const std::string name = utf8Text(part);
     if (name.size() > 1 && name[0] == '.' && name != "..") return true;
   }
   return false;

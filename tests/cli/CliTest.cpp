@@ -3,8 +3,11 @@
 #include "CliRun.h"
 #include "DesktopTest.h"
 #include "Version.h"
+#include "platform/Utf8Path.h"
 
 using namespace turnova::test;
+using turnova::utf8Text;
+namespace fs = std::filesystem;
 
 TEST(Cli, HelpListsTheCommands) {
   const CliRun run = cli("--help");
@@ -106,4 +109,31 @@ TEST(Cli, BadArgumentsExitWithTwoAndAUsageLine) {
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_NE(run.err.find("read-names FILE --type N"), std::string::npos) << arguments;
   }
+}
+
+// File and folder names with Danish letters reach the files as they were
+// typed, read and written, and come back on standard output as UTF-8; on
+// Windows the words come from the wide command line.
+TEST(Cli, DanishLettersInFileAndFolderNames) {
+  TempDir dir;
+  const fs::path folder = dir.path() / u8"Stævner på Ærø";
+  fs::create_directories(folder);
+  const fs::path names = folder / u8"Tilmeldte Søby.txt";
+  fs::copy_file(example("par-utf8-bom.txt"), names);
+  const fs::path trm = folder / u8"Påske Øst.trm";
+  const fs::path out = folder / u8"Udskrifter å";
+  const fs::path csv = folder / u8"Deltagere æ.csv";
+
+  const CliRun built =
+      cli("build " + quote(utf8Text(names)) + " --type 0 --preset 0 -o " + quote(utf8Text(trm)));
+  EXPECT_EQ(built.status, 0) << built.err;
+  EXPECT_TRUE(fs::is_regular_file(trm));
+  const CliRun printed = cli("print " + quote(utf8Text(trm)) + " --out " + quote(utf8Text(out)));
+  EXPECT_EQ(printed.status, 0) << printed.err;
+  EXPECT_EQ(lines(printed.out), std::vector<std::string>{utf8Text(out / "TempFileAll.html")});
+  EXPECT_TRUE(fs::is_regular_file(out / "TempFileAll.html"));
+  const CliRun exported =
+      cli("export " + quote(utf8Text(trm)) + " --what participants -o " + quote(utf8Text(csv)));
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_TRUE(fs::is_regular_file(csv));
 }

@@ -3,14 +3,20 @@
 // that the new file is on the disk before the program says it is saved.
 // Every case holds for the superuser as for anyone.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +30,10 @@ using namespace turnova;
 using namespace turnova::test;
 namespace fs = std::filesystem;
 
+// The flushes are watched, the disk is filled and the superuser's power is
+// set aside through Linux's own calls; the Windows build says so where it
+// skips those cases.
+#ifndef _WIN32
 namespace {
 
 // What was flushed to the disk, by the path the descriptor had then.
@@ -90,6 +100,11 @@ class WithoutPermissionOverride {
   bool changed_ = false;
 };
 
+}  // namespace
+#endif
+
+namespace {
+
 std::size_t filesIn(const fs::path& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
@@ -102,6 +117,10 @@ class AtomicWrite : public DesktopTest {
 }  // namespace
 
 TEST_F(AtomicWrite, TheFileAndThenItsFolderReachTheDisk) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the flushes are seen through the C library's fsync, which Windows has not; there the file "
+                  "is committed and the rename written through";
+#else
   const fs::path file = dir.path() / "pokal.trm";
   flushed.clear();
   ASSERT_TRUE(writeFileAtomic(file, "ny"));
@@ -111,6 +130,7 @@ TEST_F(AtomicWrite, TheFileAndThenItsFolderReachTheDisk) {
   EXPECT_EQ(flushed[0].parent_path(), fs::canonical(dir.path()));
   EXPECT_TRUE(flushed[0].filename().string().starts_with(".pokal.trm.tmp")) << flushed[0];
   EXPECT_EQ(flushed[1], fs::canonical(dir.path()));
+#endif
 }
 
 // A read-only file stays as it is, though the folder would let the rename
@@ -142,11 +162,18 @@ TEST_F(AtomicWrite, ReadOnlyFileIsNotReplaced) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(writeFileAtomic(file, "ny"));
   EXPECT_EQ(readFile(file), "ny");
+#ifndef _WIN32  // Windows keeps a read-only mark, not these bits
   EXPECT_EQ(fs::status(file).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
 }
 
 TEST_F(AtomicWrite, UnwritableFolderLeavesTheOldFile) {
+#ifdef _WIN32
+  GTEST_SKIP()
+      << "a folder is closed to writing by its access list on Windows, which Wine does not keep; its "
+         "read-only mark does not stop writing";
+#else
   const fs::path file = dir.write("pokal.trm", "den gamle fil");
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   WriteResult result;
@@ -163,6 +190,7 @@ TEST_F(AtomicWrite, UnwritableFolderLeavesTheOldFile) {
   EXPECT_EQ(utf8(result.reason), "der er ikke adgang til at skrive i mappen");
   EXPECT_EQ(readFile(file), "den gamle fil");
   EXPECT_EQ(filesIn(dir.path()), 1u);
+#endif
 }
 
 // A save killed before its rename left its temporary file; the next save to
@@ -172,7 +200,15 @@ TEST_F(AtomicWrite, LeftoversOfAnInterruptedSaveGo) {
   const std::string prefix = ".pokal.trm.tmp";
   const fs::path killed = dir.write(prefix + "999999999-0", "halv");
   const fs::path olderNaming = dir.write(prefix + "1234567890123-7", "halv");
+#ifdef _WIN32
+  // A save still running there holds its file open, and it cannot be removed.
+  const fs::path running = dir.write(prefix + "4242-3", "halv");
+  const HANDLE writing = CreateFileW(running.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writing, INVALID_HANDLE_VALUE);
+#else
   const fs::path running = dir.write(prefix + std::to_string(getppid()) + "-3", "halv");
+#endif
   const fs::path otherFile = dir.write(".cup.trm.tmp999999999-0", "halv");
   ASSERT_TRUE(writeFileAtomic(dir.path() / "pokal.trm", "ny"));
   EXPECT_FALSE(fs::exists(killed));
@@ -180,6 +216,9 @@ TEST_F(AtomicWrite, LeftoversOfAnInterruptedSaveGo) {
   EXPECT_TRUE(fs::exists(running));
   EXPECT_TRUE(fs::exists(otherFile));
   EXPECT_EQ(readFile(dir.path() / "pokal.trm"), "ny");
+#ifdef _WIN32
+  CloseHandle(writing);
+#endif
 }
 
 // The whole-file copy names where it failed: the target could not be made,
@@ -189,7 +228,7 @@ TEST_F(AtomicWrite, CopyReportsWhereTheWriteFailed) {
   const fs::path inAFile = dir.write("fil", "en fil hvor en mappe skulle være");
   struct Case {
     fs::path target;
-    rlim_t limit;  // 0: no limit
+    std::uintmax_t limit;  // 0: no limit
     const char* message;
   };
   const Case cases[] = {
@@ -202,13 +241,19 @@ TEST_F(AtomicWrite, CopyReportsWhereTheWriteFailed) {
     SCOPED_TRACE(c.target);
     desktop.messages.clear();
     bool copied = false;
+#ifdef _WIN32
+    // The full disk is made by a file size limit (setrlimit), which Windows has not.
+    if (c.limit != 0) continue;
+    copied = File_io::copyWholeFile(desktop, source, c.target);
+#else
     {
       std::optional<FileSizeLimit> limit;
       if (c.limit != 0) {
-        ASSERT_TRUE(limit.emplace(c.limit).ok());
+        ASSERT_TRUE(limit.emplace(static_cast<rlim_t>(c.limit)).ok());
       }
       copied = File_io::copyWholeFile(desktop, source, c.target);
     }
+#endif
     EXPECT_EQ(copied, *c.message == '\0');
     if (*c.message == '\0') {
       EXPECT_TRUE(desktop.messages.empty());
@@ -221,9 +266,11 @@ TEST_F(AtomicWrite, CopyReportsWhereTheWriteFailed) {
   }
   EXPECT_EQ(filesIn(dir.path()), 3u);  // the source, the file and the one copy
 
+#ifndef _WIN32
   // The save of a tournament names the full disk as such.
   FileSizeLimit full(100);
   const WriteResult result = writeFileAtomic(dir.path() / "pokal.trm", std::string(4000, 'x'));
   EXPECT_EQ(result.failure, WriteFailure::Size);
   EXPECT_EQ(utf8(result.reason), "der er ikke plads til filen på drevet");
+#endif
 }

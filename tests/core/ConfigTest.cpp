@@ -151,8 +151,11 @@ TEST(FileIo, CompleteExtension) {
   EXPECT_EQ(File_io::filterPattern(trm, 2), "*.*");
   EXPECT_EQ(File_io::withoutExtension("/a.b/Pokal.trm"), "/a.b/Pokal");
   EXPECT_EQ(File_io::withoutExtension("/a.b/Pokal"), "/a.b/Pokal");
-  EXPECT_EQ(File_io::withTrailingSeparator("/a"), "/a/");
+  // The system's own separator: "\\" on Windows; one already there stays.
+  const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
+  EXPECT_EQ(File_io::withTrailingSeparator("/a"), "/a" + separator);
   EXPECT_EQ(File_io::withTrailingSeparator("/a/"), "/a/");
+  EXPECT_EQ(File_io::withTrailingSeparator("c:\\a\\"), "c:\\a\\");
 }
 
 TEST(FileIo, ReadDialogTakesANameAsTypedOrWithItsExtension) {

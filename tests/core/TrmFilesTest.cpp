@@ -2,8 +2,10 @@
 // the file series, and what a failed write leaves behind.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <fstream>
@@ -357,6 +359,9 @@ TEST_F(TrmFilesTest, MatchNumbersComeBackWithTheFile) {
 }
 
 TEST_F(TrmFilesTest, FailedWriteLeavesTheOldFileAndTheFlag) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a full disk is made by a file size limit (setrlimit), which Windows has not";
+#else
   const auto file = dir.write("pokal.trm", "den gamle fil");
   // A full disk: the file may grow no further than a few bytes.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -378,6 +383,7 @@ TEST_F(TrmFilesTest, FailedWriteLeavesTheOldFileAndTheFlag) {
             "Filen \"" + file.string() + "\" kunne ikke gemmes:\r\nder er ikke plads til filen på drevet.");
   EXPECT_EQ(desktop.messages[1].caption, "Fejl ved skrivning af fil");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+#endif
 }
 
 TEST_F(TrmFilesTest, WriteIntoAMissingFolderFails) {
