@@ -6,6 +6,7 @@
 #include "core/Application.h"
 #include "html/C_Print_Skema.h"
 #include "html/HtmlText.h"
+#include "platform/CommandLine.h"
 #include "platform/ConsoleDesktop.h"
 #include "platform/Utf8Path.h"
 #include "storage/AtomicWrite.h"
@@ -15,17 +16,6 @@
 
 namespace turnova::cli {
 namespace fs = std::filesystem;
-
-namespace {
-
-// The folder of turnova-cli itself, where what came with it is found.
-fs::path ownProgramFolder() {
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : self.parent_path();
-}
-
-}  // namespace
 
 const char* const kPrintUsage =
     "turnova-cli print FILE.trm [--what "
@@ -64,7 +54,8 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
     app.config.programFolder = utf8Path(args.positional.front()).parent_path();
   }
   // A logo the tournament's folder lacks may be the default one that came with the program.
-  if (const fs::path own = ownProgramFolder(); !own.empty()) app.config.shippedFolder = shippedFolderOf(own);
+  if (const fs::path own = runningProgramFolder(); !own.empty())
+    app.config.shippedFolder = shippedFolderOf(own);
   // A tournament without a logo of its own gets the default one, as at the window's first start.
   if (app.logo.name().empty() && !app.config.findLogo(C_Config::kDefaultLogo).empty())
     app.logo.setName(C_Config::kDefaultLogo);

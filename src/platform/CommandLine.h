@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,9 @@ std::vector<std::string> utf8Arguments(int argc, char** argv);
 // Standard output and error take the bytes the program writes as they stand
 // (no CR added before LF on Windows), and a Windows console shows them as UTF-8.
 void useUtf8Console();
+
+// The folder of the running program, where what came with it lies; empty
+// when the system does not say.
+std::filesystem::path runningProgramFolder();
 
 }  // namespace turnova
