@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a given amount of CPU time (not wall time, so a
 # busy machine does not shorten the run), outside the test suite:
-#   scripts/fuzz-long.sh trm|names [cpu-seconds, default 3600]
+#   scripts/fuzz-long.sh trm|names|live [cpu-seconds, default 3600]
 # New inputs are merged into fuzz/corpus/<target>/ afterwards (only those that
 # add coverage); a crash leaves its input in build-fuzz/ and exits 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?trm or names}
+target=${1:?trm, names or live}
 cpu_limit=${2:-3600}
 case $target in
   trm) name=fuzz_trm_reader ;;
   names) name=fuzz_names_file ;;
+  live) name=fuzz_live_request ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTURNOVA_FUZZ=ON -DTURNOVA_GUI=OFF -DTURNOVA_TESTS=OFF \
